@@ -1,0 +1,9 @@
+add_compile_options(-Wall -Wextra -ffp-contract=off)
+if(TAV_WERROR)
+  add_compile_options(-Werror)
+endif()
+if(TAV_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

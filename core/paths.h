@@ -1,0 +1,64 @@
+// Path texts and file access. Both "\" and "/" separate the parts of a path
+// the module reads; paths it builds use "/". A path that begins with "/" is
+// absolute and keeps its root ("/" is then its first part) through splitting,
+// joining, macro expansion and taking the parent. Every file-system access of
+// the module goes through the functions here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <tavwin/win_types.h>
+
+constexpr char kPathSeparator = '/';
+
+bool IsPathSeparator(char ch);
+
+// The module's full file name; empty when it cannot be found.
+std::string GetModulePath(HINSTANCE module);
+// The module's file name cut before its last separator.
+std::string GetModuleDirectory(HINSTANCE module);
+std::string GetPluginFilePath();
+std::string GetPluginDirectory();
+
+std::vector<std::string> SplitPath(const std::string& path);
+std::string JoinPath(std::vector<std::string>::const_iterator first, std::vector<std::string>::const_iterator end);
+std::string JoinPath(const std::vector<std::string>& parts);
+std::string GetParentPath(const std::string& path);
+std::string GetFileName(const std::string& path);
+std::string GetFileExtension(const std::string& path);
+std::string RemoveFileExtension(const std::string& text);
+// Joins a directory and a name with one separator.
+std::string AppendPath(const std::string& directory, const std::string& name);
+
+// Replaces a path macro that is the whole first part of the path
+// ($(TAV_ROOT), $(TAV_CFG), $(TAV_CFG_OST), $(TAV_CFG_PLN)) with its directory,
+// taken from the application object.
+std::string ExpandPathMacros(const std::string& path);
+// The same with the two directories given.
+std::string ExpandPathMacros(const std::string& path, const std::string& rootDir, const std::string& configDir);
+
+// The path as the file system takes it: every "\\" becomes "/". Every file
+// access below goes through it, so paths written with backslashes work.
+std::string FileSystemPath(const std::string& path);
+
+// File status in whole seconds.
+struct FileTimes {
+  int64_t accessTime = 0;
+  int64_t modificationTime = 0;
+};
+bool GetFileTimes(const std::string& path, FileTimes* times);
+bool FileExists(const std::string& path);
+
+// Copies the source byte for byte over the target: the copy is written to a
+// temporary file beside the target and renamed over it, so a failed copy
+// leaves the old target; copying a file onto itself leaves it intact.
+bool CopyFileBinary(const std::string& source, const std::string& target, std::string* error);
+// Gives the target the source's access and modification times.
+bool CopyFileTimes(const std::string& target, const std::string& source);
+
+// Writes the whole content to the file the same way: temporary file, flush
+// and check, rename over the old file keeping its permissions.
+bool ReplaceFileContents(const std::string& path, const std::string& content, std::string* error);
+bool ReadFileContents(const std::string& path, std::string* content, std::string* error);

@@ -1,0 +1,17 @@
+// Lookups in a property tree read by CHLVXmlReader. Keys are looked up one
+// level at a time, never through a path built from data (a "." in a name
+// would split it), and the first child of a name is the one that counts.
+#pragma once
+
+#include <string>
+
+#include <boost/property_tree/ptree.hpp>
+
+using PTree = boost::property_tree::ptree;
+
+// The first child with that key, or null.
+const PTree* FirstChild(const PTree& node, const std::string& key);
+// The text of the node's attribute, or the fallback when it is absent.
+std::string AttributeText(const PTree& node, const std::string& name, const std::string& fallback = std::string());
+// The attribute node of the node, or null when it has none.
+const PTree* Attributes(const PTree& node);

@@ -1,0 +1,38 @@
+// What the application and its host commands need of the form manager; the
+// form manager of the forms layer implements it.
+#pragma once
+
+#include <cstdint>
+
+#include <tavwin/cstring.h>
+#include <tavwin/wnd.h>
+
+class CFrameWnd;
+
+namespace GUI {
+
+// One listed form as the host sees it.
+struct FormEntryView {
+  CWnd* view = nullptr;
+  CString title;
+  int32_t kind = 0;
+  int32_t kindAgain = 0;
+  int32_t extra = -1;
+};
+
+class CZOVApFormList {
+ public:
+  virtual ~CZOVApFormList() = default;
+  virtual void SetFrame(CFrameWnd* frame) = 0;
+  virtual int32_t GetFormCount() const = 0;
+  // False when the index is outside the list (negative included).
+  virtual bool GetFormEntry(int32_t index, FormEntryView* entry) const = 0;
+  virtual CWnd* GetFormView(uint32_t index) const = 0;
+  virtual void ShowFormView(uint32_t index) = 0;
+  virtual int DestroyAllFormViews() = 0;
+  // The active form stores its controls into the configuration; false when
+  // there is no active, enabled form view.
+  virtual bool StoreActiveForm() = 0;
+};
+
+}  // namespace GUI

@@ -1,0 +1,134 @@
+// The window table: every window is a record (class, id, styles, text,
+// rectangle, parent, children in creation order = z-order, attached CWnd,
+// per-class state). A handle is never reused, so a stale handle is detected
+// and answered like an invalid one. SendMessage calls the window procedure at
+// once; there is no queue.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tavwin/win_types.h"
+
+class CWnd;
+
+namespace tavwin {
+
+// State that a window class keeps per window (the items of a combo box, the
+// range of an up-down, ...); owned by the record.
+struct WindowClassState {
+  virtual ~WindowClassState() = default;
+};
+
+struct WindowRecord {
+  HWND handle = nullptr;
+  std::string className;
+  WNDPROC proc = nullptr;  // the class procedure (or a replacement set with GWLP_WNDPROC)
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  UINT_PTR id = 0;
+  std::string text;
+  RECT rect{};  // relative to the parent's client area
+  HWND parent = nullptr;
+  std::vector<HWND> children;  // creation order = z-order, top first
+  HINSTANCE instance = nullptr;
+  HFONT font = nullptr;
+  LONG_PTR userData = 0;
+  CWnd* wnd = nullptr;          // the attached (permanent) CWnd, if any
+  CWnd* temporary = nullptr;    // a CWnd made by CWnd::FromHandle; owned
+  std::unique_ptr<WindowClassState> state;
+  bool destroying = false;
+
+  ~WindowRecord();
+};
+
+// Registers a window class; later registrations of the same name (compared
+// without case) replace the procedure.
+void RegisterWindowClass(const std::string& name, WNDPROC proc);
+WNDPROC FindWindowClass(const std::string& name);
+
+// The record of a live window, or null for a stale or foreign handle.
+WindowRecord* FindWindowRecord(HWND window);
+
+// The next window created gets this CWnd attached before its first message
+// (MFC's creation hook).
+void HookWindowCreate(CWnd* wnd);
+
+// The class state of a window, when it is of type T.
+template <typename T>
+T* WindowState(HWND window) {
+  WindowRecord* record = FindWindowRecord(window);
+  return record ? dynamic_cast<T*>(record->state.get()) : nullptr;
+}
+
+// Sends a notification to the window's parent (WM_COMMAND with the code and
+// the window's id).
+LRESULT NotifyParentCommand(HWND window, UINT code);
+
+// Number of live windows (for leak checks in tests).
+size_t LiveWindowCount();
+
+}  // namespace tavwin
+
+struct CREATESTRUCTA {
+  LPVOID lpCreateParams;
+  HINSTANCE hInstance;
+  HMENU hMenu;
+  HWND hwndParent;
+  int cy;
+  int cx;
+  int y;
+  int x;
+  LONG style;
+  LPCSTR lpszName;
+  LPCSTR lpszClass;
+  DWORD dwExStyle;
+};
+using CREATESTRUCT = CREATESTRUCTA;
+
+struct WINDOWPOS {
+  HWND hwnd;
+  HWND hwndInsertAfter;
+  int x;
+  int y;
+  int cx;
+  int cy;
+  UINT flags;
+};
+
+HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
+BOOL DestroyWindow(HWND window);
+LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+BOOL IsWindow(HWND window);
+BOOL IsWindowEnabled(HWND window);
+BOOL IsWindowVisible(HWND window);  // visible itself and every ancestor
+BOOL EnableWindow(HWND window, BOOL enable);
+BOOL ShowWindow(HWND window, int command);
+HWND GetParent(HWND window);
+HWND GetWindow(HWND window, UINT command);
+BOOL IsChild(HWND parent, HWND window);
+HWND GetDlgItem(HWND dialog, int id);
+int GetDlgCtrlID(HWND window);
+LONG_PTR GetWindowLongPtrA(HWND window, int index);
+LONG_PTR SetWindowLongPtrA(HWND window, int index, LONG_PTR value);
+int GetClassNameA(HWND window, LPSTR buffer, int size);
+
+BOOL SetWindowTextA(HWND window, LPCSTR text);
+int GetWindowTextA(HWND window, LPSTR buffer, int size);
+int GetWindowTextLengthA(HWND window);
+BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
+UINT GetDlgItemTextA(HWND dialog, int id, LPSTR buffer, int size);
+LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
+
+BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
+BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+BOOL GetClientRect(HWND window, LPRECT rect);
+BOOL GetWindowRect(HWND window, LPRECT rect);
+
+HWND SetFocus(HWND window);
+HWND GetFocus();

@@ -1,0 +1,39 @@
+#include "tavwin/exception.h"
+
+#include <cstring>
+
+#include "tavwin/message_box.h"
+
+IMPLEMENT_DYNAMIC(CException, CObject)
+IMPLEMENT_DYNAMIC(CSimpleException, CException)
+IMPLEMENT_DYNAMIC(CMemoryException, CSimpleException)
+IMPLEMENT_DYNAMIC(CResourceException, CSimpleException)
+
+void CException::Delete() {
+  if (m_bAutoDelete) delete this;
+}
+
+BOOL CException::GetErrorMessage(LPTSTR error, UINT maxError, PUINT helpContext) const {
+  if (helpContext) *helpContext = 0;
+  if (error && maxError > 0) *error = '\0';
+  return FALSE;
+}
+
+int CException::ReportError(UINT style, UINT messageId) const {
+  char message[512];
+  if (GetErrorMessage(message, sizeof message)) return AfxMessageBox(message, style);
+  if (messageId != 0) return AfxMessageBox(messageId, style);
+  return AfxMessageBox("No error message is available.", style);
+}
+
+BOOL CSimpleException::GetErrorMessage(LPTSTR error, UINT maxError, PUINT helpContext) const {
+  if (helpContext) *helpContext = 0;
+  if (!error || maxError == 0) return FALSE;
+  const size_t count = std::min(static_cast<size_t>(m_message.GetLength()), static_cast<size_t>(maxError - 1));
+  std::memcpy(error, m_message.GetString(), count);
+  error[count] = '\0';
+  return TRUE;
+}
+
+void AfxThrowMemoryException() { throw new CMemoryException; }
+void AfxThrowResourceException() { throw new CResourceException; }

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: in the plain build, then under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+TAV_WITH_TEST_TOOLS=1 scripts/setup.sh
+
+scripts/build.sh build plain
+ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+scripts/build.sh build-sanitize sanitize
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"

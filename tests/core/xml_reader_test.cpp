@@ -1,0 +1,75 @@
+#include "core/hlv_xml_reader.h"
+
+#include <gtest/gtest.h>
+#include <tavwin/message_box.h>
+
+#include "core/ptree_helpers.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+class XmlReaderTest : public ::testing::Test {
+ protected:
+  bool Read(const std::string& name, const std::string& content, std::string* error) {
+    reader = std::make_unique<CHLVXmlReader>(dir.Write(name, content));
+    return reader->Read(*error);
+  }
+  tavtest::TempDir dir;
+  std::unique_ptr<CHLVXmlReader> reader;
+};
+
+TEST_F(XmlReaderTest, MissingFileIsReportedWithLineZero) {
+  const std::string path = dir.File("missing.vemo");
+  CHLVXmlReader missing(path);
+  std::string error;
+  EXPECT_FALSE(missing.Read(error));
+  EXPECT_EQ(error, "XMLException Error at file \"" + path + "\", line 0\n  Message: cannot open file");
+  const auto& boxes = tavwin::RecordedMessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, error);
+  EXPECT_EQ(boxes[0].style, MB_ICONERROR);
+  EXPECT_EQ(boxes[0].owner, nullptr);
+  EXPECT_EQ(boxes[0].caption, "Error");
+}
+
+TEST_F(XmlReaderTest, UnclosedElementGivesTheParsersLineAndKeepsTheTree) {
+  std::string error;
+  ASSERT_TRUE(Read("good.xml", "<a><b>1</b></a>", &error));
+  const std::string path = dir.Write("bad.xml", "<a>\n<b>\n</b>\n");
+  CHLVXmlReader bad(path);
+  bad.m_tree = reader->m_tree;
+  EXPECT_FALSE(bad.Read(error));
+  EXPECT_EQ(error.rfind("XMLException Error at file \"" + path + "\", line ", 0), 0u) << error;
+  EXPECT_EQ(error.find(", line 0"), std::string::npos) << error;
+  EXPECT_NE(error.find("\n  Message: "), std::string::npos);
+  EXPECT_EQ(bad.m_tree, reader->m_tree);
+}
+
+TEST_F(XmlReaderTest, CommentsDropAndTextsAreTrimmed) {
+  std::string error;
+  ASSERT_TRUE(Read("c.xml", "<root a=\"1\"><!-- note --><t>\n   two   words \n</t></root>", &error)) << error;
+  const PTree* root = FirstChild(reader->m_tree, "root");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(AttributeText(*root, "a"), "1");
+  ASSERT_NE(FirstChild(*root, "t"), nullptr);
+  EXPECT_EQ(FirstChild(*root, "t")->data(), "two words");
+  EXPECT_EQ(FirstChild(*root, "<xmlcomment>"), nullptr);
+}
+
+TEST_F(XmlReaderTest, DocumentWithoutElementIsAFailedRead) {
+  std::string error;
+  EXPECT_FALSE(Read("empty.xml", "<?xml version=\"1.0\"?>\n<!-- nothing -->\n", &error));
+  EXPECT_EQ(error.rfind("XMLException Error at file \"", 0), 0u) << error;
+  EXPECT_EQ(tavwin::RecordedMessageBoxes().size(), 1u);
+}
+
+TEST_F(XmlReaderTest, FirstChildOfANameWins) {
+  std::string error;
+  ASSERT_TRUE(Read("d.xml", "<r><x a=\"first\"/><x a=\"second\"/><x.y a=\"dotted\"/></r>", &error));
+  const PTree* root = FirstChild(reader->m_tree, "r");
+  EXPECT_EQ(AttributeText(*FirstChild(*root, "x"), "a"), "first");
+  EXPECT_EQ(AttributeText(*FirstChild(*root, "x.y"), "a"), "dotted");
+  EXPECT_EQ(AttributeText(*root, "absent", "fallback"), "fallback");
+}
+
+}  // namespace
