@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tavwin/babel.h"
+#include "tavwin/control_messages.h"
 #include "tavwin/cstring.h"
 #include "tavwin/exception.h"
 #include "tavwin/frame_wnd.h"
