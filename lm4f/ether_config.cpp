@@ -1,0 +1,3 @@
+#include "lm4f/ether_config.h"
+
+EtherConfig InitEtherConfig() { return EtherConfig(); }

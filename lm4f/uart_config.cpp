@@ -1,0 +1,3 @@
+#include "lm4f/uart_config.h"
+
+void InitUartConfig(UartConfig& uart) { uart = UartConfig(); }
