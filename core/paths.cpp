@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include <boost/tokenizer.hpp>
+#include <lua.hpp>
 #include <tavwin/module.h>
 
 #include "core/plugin_module.h"
@@ -115,6 +116,7 @@ std::string GetModuleDirectory(HINSTANCE module) {
 
 std::string GetPluginFilePath() { return GetModulePath(PluginModuleHandle()); }
 std::string GetPluginDirectory() { return GetModuleDirectory(PluginModuleHandle()); }
+std::string GetHostDirectory() { return GetModuleDirectory(nullptr); }
 
 std::vector<std::string> SplitPath(const std::string& path) {
   std::vector<std::string> parts;
@@ -263,4 +265,8 @@ bool ReadFileContents(const std::string& path, std::string* content, std::string
   }
   *content = data.str();
   return true;
+}
+
+int LoadScriptFile(lua_State* state, const std::string& path) {
+  return luaL_loadfile(state, FileSystemPath(path).c_str());
 }

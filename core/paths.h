@@ -11,6 +11,8 @@
 
 #include <tavwin/win_types.h>
 
+struct lua_State;
+
 constexpr char kPathSeparator = '/';
 
 bool IsPathSeparator(char ch);
@@ -21,6 +23,8 @@ std::string GetModulePath(HINSTANCE module);
 std::string GetModuleDirectory(HINSTANCE module);
 std::string GetPluginFilePath();
 std::string GetPluginDirectory();
+// The directory of the host's executable (the process's main module).
+std::string GetHostDirectory();
 
 std::vector<std::string> SplitPath(const std::string& path);
 std::string JoinPath(std::vector<std::string>::const_iterator first, std::vector<std::string>::const_iterator end);
@@ -62,3 +66,8 @@ bool CopyFileTimes(const std::string& target, const std::string& source);
 // and check, rename over the old file keeping its permissions.
 bool ReplaceFileContents(const std::string& path, const std::string& content, std::string* error);
 bool ReadFileContents(const std::string& path, std::string* content, std::string* error);
+
+// Loads a Lua script file as luaL_loadfile does (chunk name "@" and the
+// path): answers Lua's load status and leaves the chunk or Lua's error
+// message on the stack.
+int LoadScriptFile(lua_State* state, const std::string& path);
