@@ -85,8 +85,8 @@ int32_t WholeDecimalToInt(const std::string& text, int32_t fallback) {
 
 uint32_t WholeDecimalToUnsigned(const std::string& text, uint32_t fallback) {
   const std::string trimmed = TrimmedText(text);
-  // The stream would take a sign and wrap a negative number around.
-  if (trimmed.empty() || !std::isdigit(static_cast<unsigned char>(trimmed[0]))) return fallback;
+  // The stream would wrap a negative number around.
+  if (trimmed.empty() || trimmed[0] == '-') return fallback;
   uint32_t value = 0;
   return ExtractWholeDecimal(trimmed, &value) ? value : fallback;
 }

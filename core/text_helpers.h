@@ -27,8 +27,8 @@ float NumberTextToFloat(const std::string& text);
 // One whole decimal integer (an optional sign, white space around it) that
 // fits 32 bits; any other text, the empty one included, gives the fallback.
 int32_t WholeDecimalToInt(const std::string& text, int32_t fallback);
-// The same for an unsigned number: digits only, so "-1" gives the fallback
-// rather than a wrapped value.
+// The same for an unsigned number: a minus sign gives the fallback, so "-1"
+// is never read as a wrapped value.
 uint32_t WholeDecimalToUnsigned(const std::string& text, uint32_t fallback);
 
 // Hexadecimal whenever the whole text is a hexadecimal number, with or

@@ -12,7 +12,8 @@ const KernelKeyRule<CZOVAEventFlag> kEventFlagRules[] = {
     {"CFG_FLGATR", "attribute", [](CZOVAEventFlag& flag, const PTree& c) { flag.attribute = UnsignedValue(c, 0) & 7; }},
     {"CFG_IFLGPTN", nullptr,
      [](CZOVAEventFlag& flag, const PTree& c) { flag.initial_pattern = NumberTextToUnsigned(c.data()); }},
-    {nullptr, "pattern", [](CZOVAEventFlag& flag, const PTree& c) { flag.initial_pattern = HexFirstTextToUnsigned(c.data()); }},
+    {nullptr, "pattern",
+     [](CZOVAEventFlag& flag, const PTree& c) { flag.initial_pattern = HexFirstTextToUnsigned(c.data()); }},
 };
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace Ostrel {
 namespace {
 
 const KernelKeyRule<CZOVAMailbox> kMailboxRules[] = {
-    {"CFG_MBXATR", "attribute", [](CZOVAMailbox& mailbox, const PTree& c) { mailbox.attribute = UnsignedValue(c, 0) & 3; }},
+    {"CFG_MBXATR", "attribute",
+     [](CZOVAMailbox& mailbox, const PTree& c) { mailbox.attribute = UnsignedValue(c, 0) & 3; }},
 };
 
 }  // namespace

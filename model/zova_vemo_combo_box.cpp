@@ -12,12 +12,14 @@ namespace VEMO {
 
 void CZOVAVemoComboBox::Read(const PTree& node, CZOVAVemoElement* parent) {
   m_parent = parent;
-  m_name = TextAttribute(node, "name", "ComboBox1");
+  m_name = TextAttribute(node, "name", kDefaultName);
   m_enable = FlagAttribute(node, "enable", "true");
   m_selectedIndex = IntAttribute(node, "selectedindex", 0);
   m_items.clear();
   ForEachChildElement(node, [this](const std::string& name, const PTree& child) {
-    if (name == "Item") m_items.push_back({Utf8ToCp932(AttributeText(child, "text")), TextAttribute(child, "data", "0")});
+    if (name == "Item") {
+      m_items.push_back({Utf8ToCp932(AttributeText(child, "text")), TextAttribute(child, "data", "0")});
+    }
   });
   if (m_items.empty()) m_items.push_back(VemoComboItem());
 }

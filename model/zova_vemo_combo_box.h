@@ -20,7 +20,9 @@ class CZOVAVemoComboBox : public CZOVAVemoElement {
  public:
   using ItemList = std::vector<VemoComboItem>;
 
-  CZOVAVemoComboBox() { m_name = "ComboBox1"; }
+  static constexpr const char* kDefaultName = "ComboBox1";
+
+  CZOVAVemoComboBox() { m_name = kDefaultName; }
   const CZOVAVemoComboBox* AsComboBox() const override { return this; }
   // Without Item children one item with empty text and data "0" is kept.
   void Read(const PTree& node, CZOVAVemoElement* parent) override;

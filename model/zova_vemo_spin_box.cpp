@@ -10,10 +10,11 @@
 namespace VEMO {
 namespace {
 
+// The two numbers go to the up-down control as they are, so a negative one
+// keeps its 32-bit pattern.
 VemoSpinAccel ReadAccel(const PTree& node) {
-  const VemoSpinAccel defaults;
-  return VemoSpinAccel{static_cast<uint32_t>(IntAttribute(node, "sec", static_cast<int32_t>(defaults.sec))),
-                       static_cast<uint32_t>(IntAttribute(node, "inc", static_cast<int32_t>(defaults.inc)))};
+  return VemoSpinAccel{static_cast<uint32_t>(IntAttribute(node, "sec", VemoSpinAccel::kDefaultSec)),
+                       static_cast<uint32_t>(IntAttribute(node, "inc", VemoSpinAccel::kDefaultInc))};
 }
 
 WPARAM SignedWParam(int32_t value) { return static_cast<WPARAM>(static_cast<INT_PTR>(value)); }
@@ -21,14 +22,13 @@ WPARAM SignedWParam(int32_t value) { return static_cast<WPARAM>(static_cast<INT_
 }  // namespace
 
 void CZOVAVemoSpinBox::Read(const PTree& node, CZOVAVemoElement* parent) {
-  const CZOVAVemoSpinBox defaults;
   m_parent = parent;
-  m_name = TextAttribute(node, "name", defaults.m_name);
+  m_name = TextAttribute(node, "name", kDefaultName);
   m_enable = FlagAttribute(node, "enable", "true");
-  m_lower = IntAttribute(node, "lower", defaults.m_lower);
-  m_upper = IntAttribute(node, "upper", defaults.m_upper);
-  m_pos = IntAttribute(node, "pos", defaults.m_pos);
-  m_base = IntAttribute(node, "base", defaults.m_base);
+  m_lower = IntAttribute(node, "lower", 0);
+  m_upper = IntAttribute(node, "upper", kDefaultUpper);
+  m_pos = IntAttribute(node, "pos", 0);
+  m_base = IntAttribute(node, "base", kDefaultBase);
   m_accelerators.clear();
   ForEachChildElement(node, [this](const std::string& name, const PTree& child) {
     if (name == "Accel") m_accelerators.push_back(ReadAccel(child));

@@ -13,22 +13,28 @@ namespace VEMO {
 
 // One acceleration step: after sec seconds the position moves by inc.
 struct VemoSpinAccel {
-  uint32_t sec = 1000;
-  uint32_t inc = 1;
+  static constexpr uint32_t kDefaultSec = 1000;
+  static constexpr uint32_t kDefaultInc = 1;
+  uint32_t sec = kDefaultSec;
+  uint32_t inc = kDefaultInc;
 };
 
 class CZOVAVemoSpinBox : public CZOVAVemoElement {
  public:
-  CZOVAVemoSpinBox() { m_name = "SpinBox1"; }
+  static constexpr const char* kDefaultName = "SpinBox1";
+  static constexpr int32_t kDefaultUpper = 100;
+  static constexpr int32_t kDefaultBase = 10;
+
+  CZOVAVemoSpinBox() { m_name = kDefaultName; }
   const CZOVAVemoSpinBox* AsSpinBox() const override { return this; }
   // Without Accel children the one step (1000, 1) is kept.
   void Read(const PTree& node, CZOVAVemoElement* parent) override;
 
   bool m_enable = true;
   int32_t m_lower = 0;
-  int32_t m_upper = 100;
+  int32_t m_upper = kDefaultUpper;
   int32_t m_pos = 0;
-  int32_t m_base = 10;
+  int32_t m_base = kDefaultBase;
   std::vector<VemoSpinAccel> m_accelerators;  // never empty after Read
 };
 

@@ -6,7 +6,7 @@ namespace VEMO {
 
 void CZOVAVemoTextBox::Read(const PTree& node, CZOVAVemoElement* parent) {
   m_parent = parent;
-  m_name = TextAttribute(node, "name", "TextBox1");
+  m_name = TextAttribute(node, "name", kDefaultName);
   m_enable = FlagAttribute(node, "enable", "true");
   m_text = TextAttribute(node, "text");
 }

@@ -7,7 +7,9 @@ namespace VEMO {
 
 class CZOVAVemoTextBox : public CZOVAVemoElement {
  public:
-  CZOVAVemoTextBox() { m_name = "TextBox1"; }
+  static constexpr const char* kDefaultName = "TextBox1";
+
+  CZOVAVemoTextBox() { m_name = kDefaultName; }
   const CZOVAVemoTextBox* AsTextBox() const override { return this; }
   void Read(const PTree& node, CZOVAVemoElement* parent) override;
 

@@ -25,7 +25,9 @@ std::string BaseFields(const Kernel::CZOVAKernelObjBase& object) {
   ptree node;
   object.Write(node, false);
   std::string text;
-  for (const auto& attribute : node.get_child("<xmlattr>")) text += " " + attribute.first + "=" + attribute.second.data();
+  for (const auto& attribute : node.get_child("<xmlattr>")) {
+    text += " " + attribute.first + "=" + attribute.second.data();
+  }
   return text + Field("flag1", object.flag1) + Field("flag2", object.flag2);
 }
 

@@ -68,7 +68,8 @@ TEST(KernelObjectsTest, VemoFormReadsEveryKey) {
             "semaphore name= externaluse=false objname= flag1=1 flag2=1 id=ID_TX initial_count=1 max_count=2"
             " attribute=300");
   EXPECT_EQ(Describe(Read<CZOVAEventFlag>(
-                R"(<EventFlag CFG_FLGID="ID_F"><CFG_FLGATR>15</CFG_FLGATR><CFG_IFLGPTN>0x1F</CFG_IFLGPTN></EventFlag>)")),
+                R"(<EventFlag CFG_FLGID="ID_F"><CFG_FLGATR>15</CFG_FLGATR>)"
+                R"(<CFG_IFLGPTN>0x1F</CFG_IFLGPTN></EventFlag>)")),
             "eventflag name= externaluse=false objname= flag1=1 flag2=1 id=ID_F attribute=7 initial_pattern=31");
   EXPECT_EQ(Describe(Read<CZOVAMailbox>(R"(<Mailbox CFG_MBXID="ID_M"><CFG_MBXATR>7</CFG_MBXATR></Mailbox>)")),
             "mailbox name= externaluse=false objname= flag1=1 flag2=1 id=ID_M attribute=3 extra1=0 extra2=0");
@@ -80,7 +81,7 @@ TEST(KernelObjectsTest, NumbersAreWholeUnsignedDecimalsWithTheFieldDefault) {
     uint32_t priority, bit0, bits12, stack;
   } cases[] = {
       {"12", 12, 0, 4, 12},  {"7", 7, 1, 6, 7},   {"8", 8, 0, 0, 8},        {"0x10", 1, 0, 2, 256},
-      {"12abc", 1, 0, 2, 256}, {"", 1, 0, 2, 256}, {"-1", 1, 0, 2, 256},     {"+3", 1, 0, 2, 256},
+      {"12abc", 1, 0, 2, 256}, {"", 1, 0, 2, 256}, {"-1", 1, 0, 2, 256},     {"+3", 3, 1, 2, 3},
       {"4294967296", 1, 0, 2, 256}, {"4294967295", 4294967295u, 1, 6, 4294967295u},
   };
   for (const auto& c : cases) {
@@ -150,7 +151,8 @@ TEST(KernelObjectsTest, VemoFormOverwritesIdAndNamesButKeepsAbsentKeys) {
 
 TEST(KernelObjectsTest, DefinitionFormReadsItsOwnKeys) {
   EXPECT_EQ(Describe(Read<CZOVATask>(R"(<task id="ID_DEF" name="attribute only">
-      <name>def_task</name><priority>4</priority><extended_info>e</extended_info><local_stack_size>512</local_stack_size>
+      <name>def_task</name><priority>4</priority><extended_info>e</extended_info>
+      <local_stack_size>512</local_stack_size>
       <attribute>3</attribute><shared_stack><use>1</use><id>SHARED</id></shared_stack><CFG_STKSZ>1</CFG_STKSZ></task>)",
                                      true)),
             "task name= externaluse=false objname= flag1=1 flag2=1 id=ID_DEF task_routine=def_task priority=4"

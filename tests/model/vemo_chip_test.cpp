@@ -133,7 +133,8 @@ TEST(VemoChipTest, MemoryAreaAndLinkerClear) {
   EXPECT_EQ(size, 256u);
 
   CZOVAVemoLinker linker;
-  linker.Read(modeltest::ReadElement(R"(<linker target="T" code_start="1" code_end="2" data_start="3" data_end="4"/>)"));
+  linker.Read(
+      modeltest::ReadElement(R"(<linker target="T" code_start="1" code_end="2" data_start="3" data_end="4"/>)"));
   CZOVAVemoLinker copy(linker);
   linker.Clear();
   EXPECT_EQ(linker.m_target, "");

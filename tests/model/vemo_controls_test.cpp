@@ -203,7 +203,9 @@ std::string Describe(UINT message, WPARAM wParam, LPARAM lParam) {
     case UDM_SETACCEL: {
       std::string text = "UDM_SETACCEL " + std::to_string(wParam);
       const auto* steps = reinterpret_cast<const UDACCEL*>(lParam);
-      for (WPARAM i = 0; i < wParam; ++i) text += " " + std::to_string(steps[i].nSec) + "/" + std::to_string(steps[i].nInc);
+      for (WPARAM i = 0; i < wParam; ++i) {
+        text += " " + std::to_string(steps[i].nSec) + "/" + std::to_string(steps[i].nInc);
+      }
       return text;
     }
     case UDM_SETBASE: return "UDM_SETBASE " + SignedText(wParam);

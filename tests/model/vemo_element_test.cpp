@@ -234,7 +234,8 @@ TEST_F(VemoLoadTest, NameIsTheFileVersionOfSettingsIdentity) {
 }
 
 TEST_F(VemoLoadTest, FailedLoadLeavesTheTreeAndShowsTheReadersMessage) {
-  ASSERT_TRUE(settings.Load(dir.Write("good.vemo", R"(<Settings><Identity fileversion="1"/><Category name="A"/></Settings>)")));
+  ASSERT_TRUE(settings.Load(
+      dir.Write("good.vemo", R"(<Settings><Identity fileversion="1"/><Category name="A"/></Settings>)")));
   const struct {
     const char* name;
     const char* content;  // null: no such file

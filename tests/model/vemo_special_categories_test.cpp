@@ -79,7 +79,8 @@ TEST_F(VemoCoreTest, ReadsTheCoreAttributesAndItsSysTickElement) {
   EXPECT_EQ(systick->m_isr.name, "tick");
   EXPECT_EQ(systick->m_driver.init, "systick_init");
   EXPECT_EQ(systick->m_driver.operations, (std::vector<CString>{"start"}));
-  const auto* level = GetChildElementOf<CZOVAVemoSpinBox>(GetChildElement(systick, "CFG_SYSTICK_INTLVL"), "IDC_ED_INTLVL");
+  const auto* level =
+      GetChildElementOf<CZOVAVemoSpinBox>(GetChildElement(systick, "CFG_SYSTICK_INTLVL"), "IDC_ED_INTLVL");
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->m_pos, 200);
 }
