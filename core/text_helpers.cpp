@@ -4,6 +4,7 @@
 #include <locale>
 #include <sstream>
 
+#include <boost/algorithm/string/trim.hpp>
 #include <tavwin/babel.h>
 
 namespace {
@@ -19,6 +20,17 @@ T Extract(const std::string& text, std::ios_base& (*base)(std::ios_base&)) {
   stream >> base >> value;
   return stream.fail() && value == T{} ? T{} : value;
 }
+
+// The value of a text that is one decimal number and nothing else.
+template <typename T>
+bool ExtractWholeDecimal(const std::string& trimmed, T* value) {
+  std::istringstream stream(trimmed);
+  stream.imbue(std::locale::classic());
+  stream >> std::dec >> *value;
+  return !stream.fail() && stream.eof();
+}
+
+std::string TrimmedText(const std::string& text) { return boost::algorithm::trim_copy(text, std::locale::classic()); }
 
 std::ios_base& (*BaseOf(int radix))(std::ios_base&) {
   switch (radix) {
@@ -65,5 +77,31 @@ int32_t NumberTextToInt(const std::string& text) {
 }
 
 float NumberTextToFloat(const std::string& text) { return Extract<float>(text, std::dec); }
+
+int32_t WholeDecimalToInt(const std::string& text, int32_t fallback) {
+  int32_t value = 0;
+  return ExtractWholeDecimal(TrimmedText(text), &value) ? value : fallback;
+}
+
+uint32_t WholeDecimalToUnsigned(const std::string& text, uint32_t fallback) {
+  const std::string trimmed = TrimmedText(text);
+  // The stream would wrap a negative number around.
+  if (trimmed.empty() || trimmed[0] == '-') return fallback;
+  uint32_t value = 0;
+  return ExtractWholeDecimal(trimmed, &value) ? value : fallback;
+}
+
+uint32_t HexFirstTextToUnsigned(const std::string& text) {
+  return Extract<uint32_t>(text, IsHexNumberText(text.c_str()) ? std::hex : std::dec);
+}
+
+bool IsExactTrueText(const std::string& text) { return text == "true"; }
+
+bool BooleanTextToBool(const std::string& text, bool fallback) {
+  const std::string trimmed = TrimmedText(text);
+  if (trimmed == "1" || trimmed == "true") return true;
+  if (trimmed == "0" || trimmed == "false") return false;
+  return fallback;
+}
 
 CString Utf8ToCp932(const std::string& utf8) { return CString(babel::Utf8ToCp932(utf8)); }

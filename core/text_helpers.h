@@ -24,6 +24,24 @@ uint32_t NumberTextToUnsigned(const std::string& text);
 int32_t NumberTextToInt(const std::string& text);
 float NumberTextToFloat(const std::string& text);
 
+// One whole decimal integer (an optional sign, white space around it) that
+// fits 32 bits; any other text, the empty one included, gives the fallback.
+int32_t WholeDecimalToInt(const std::string& text, int32_t fallback);
+// The same for an unsigned number: a minus sign gives the fallback, so "-1"
+// is never read as a wrapped value.
+uint32_t WholeDecimalToUnsigned(const std::string& text, uint32_t fallback);
+
+// Hexadecimal whenever the whole text is a hexadecimal number, with or
+// without "0x" ("10" is 16); otherwise decimal read from the start, 0 when
+// nothing can be read.
+uint32_t HexFirstTextToUnsigned(const std::string& text);
+
+// The flag of a definition's control: true only for the exact text "true".
+bool IsExactTrueText(const std::string& text);
+// The lenient boolean: "1" and "true" are true, "0" and "false" false (lower
+// case, white space around allowed); any other text gives the fallback.
+bool BooleanTextToBool(const std::string& text, bool fallback);
+
 // UTF-8 to CP932, one code point at a time ("?" for what CP932 lacks,
 // private-use code points without a CP932 form dropped).
 CString Utf8ToCp932(const std::string& utf8);

@@ -1,0 +1,52 @@
+#include "model/zova_kernel_obj_base.h"
+
+#include "core/ptree_helpers.h"
+#include "core/text_helpers.h"
+#include "model/vemo_node.h"
+
+namespace Kernel {
+namespace {
+
+// The child of that key, made when the node has none.
+PTree& ChildNode(PTree& node, const std::string& key, bool first) {
+  const auto found = node.find(key);
+  if (found != node.not_found()) return found->second;
+  const PTree::value_type child(key, PTree());
+  return (first ? node.push_front(child) : node.push_back(child))->second;
+}
+
+void SetAttribute(PTree& node, const std::string& attribute, const std::string& value) {
+  ChildNode(ChildNode(node, "<xmlattr>", true), attribute, false).data() = value;
+}
+
+bool HoldsNonZero(const PTree& node, const std::string& key) {
+  return WholeDecimalToInt(VEMO::ChildText(node, key), 0) != 0;
+}
+
+}  // namespace
+
+CZOVAKernelObjBase::~CZOVAKernelObjBase() = default;
+
+void CZOVAKernelObjBase::Reset() { *this = CZOVAKernelObjBase(); }
+
+void CZOVAKernelObjBase::Write(PTree& node, bool) const {
+  SetAttribute(node, "name", name.str());
+  SetAttribute(node, "externaluse", externaluse ? "true" : "false");
+  SetAttribute(node, "objname", objname.str());
+}
+
+bool CZOVAKernelObjBase::Read(const PTree& node, bool definitionForm) {
+  if (definitionForm) return IsNotReserved(node);
+  name = CString(AttributeText(node, "name"));
+  objname = CString(AttributeText(node, "objname"));
+  externaluse = BooleanTextToBool(AttributeText(node, "externaluse"), false);
+  return true;
+}
+
+bool CZOVAKernelObjBase::IsNotReserved(const PTree& node) const {
+  return !HoldsNonZero(node, "net_use") && !HoldsNonZero(node, "devuse") && !HoldsNonZero(node, "system_use");
+}
+
+void CZOVAKernelObjBase::CopyBase(const CZOVAKernelObjBase& other) { *this = other; }
+
+}  // namespace Kernel

@@ -1,0 +1,56 @@
+#include "model/zova_vemo_combo_box.h"
+
+#include <algorithm>
+
+#include <tavwin/control_messages.h>
+#include <tavwin/wnd.h>
+
+#include "core/text_helpers.h"
+#include "model/vemo_node.h"
+
+namespace VEMO {
+
+void CZOVAVemoComboBox::Read(const PTree& node, CZOVAVemoElement* parent) {
+  m_parent = parent;
+  m_name = TextAttribute(node, "name", kDefaultName);
+  m_enable = FlagAttribute(node, "enable", "true");
+  m_selectedIndex = IntAttribute(node, "selectedindex", 0);
+  m_items.clear();
+  ForEachChildElement(node, [this](const std::string& name, const PTree& child) {
+    if (name == "Item") {
+      m_items.push_back({Utf8ToCp932(AttributeText(child, "text")), TextAttribute(child, "data", "0")});
+    }
+  });
+  if (m_items.empty()) m_items.push_back(VemoComboItem());
+}
+
+CZOVAVemoComboBox::ItemList::const_iterator CZOVAVemoComboBox::FindItemByData(int32_t value) const {
+  return std::find_if(m_items.begin(), m_items.end(),
+                      [value](const VemoComboItem& item) { return ItemDataToInt(item) == value; });
+}
+
+CZOVAVemoComboBox::ItemList::const_iterator CZOVAVemoComboBox::FindItemByText(const CString& text) const {
+  return std::find_if(m_items.begin(), m_items.end(), [&text](const VemoComboItem& item) { return item.data == text; });
+}
+
+int32_t ItemDataToInt(const VemoComboItem& item) { return NumberTextToInt(item.data.str()); }
+
+uint32_t ItemDataToULong(const VemoComboItem& item) { return NumberTextToUnsigned(item.data.str()); }
+
+float ItemDataToFloat(const VemoComboItem& item) { return NumberTextToFloat(item.data.str()); }
+
+void FillComboBox(CWnd& comboBox, const CZOVAVemoComboBox& element, bool setItemData) {
+  comboBox.EnableWindow(element.m_enable);
+  comboBox.SendMessage(CB_RESETCONTENT);
+  WPARAM index = 0;
+  for (const VemoComboItem& item : element.m_items) {
+    comboBox.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.text.GetString()));
+    if (setItemData) comboBox.SendMessage(CB_SETITEMDATA, index, static_cast<LPARAM>(ItemDataToULong(item)));
+    ++index;
+  }
+  if (comboBox.SendMessage(CB_GETCOUNT) > 0) {
+    comboBox.SendMessage(CB_SETCURSEL, static_cast<WPARAM>(static_cast<INT_PTR>(element.m_selectedIndex)));
+  }
+}
+
+}  // namespace VEMO

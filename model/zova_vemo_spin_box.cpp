@@ -1,0 +1,56 @@
+#include "model/zova_vemo_spin_box.h"
+
+#include <cinttypes>
+
+#include <tavwin/control_messages.h>
+#include <tavwin/wnd.h>
+
+#include "model/vemo_node.h"
+
+namespace VEMO {
+namespace {
+
+// The two numbers go to the up-down control as they are, so a negative one
+// keeps its 32-bit pattern.
+VemoSpinAccel ReadAccel(const PTree& node) {
+  return VemoSpinAccel{static_cast<uint32_t>(IntAttribute(node, "sec", VemoSpinAccel::kDefaultSec)),
+                       static_cast<uint32_t>(IntAttribute(node, "inc", VemoSpinAccel::kDefaultInc))};
+}
+
+WPARAM SignedWParam(int32_t value) { return static_cast<WPARAM>(static_cast<INT_PTR>(value)); }
+
+}  // namespace
+
+void CZOVAVemoSpinBox::Read(const PTree& node, CZOVAVemoElement* parent) {
+  m_parent = parent;
+  m_name = TextAttribute(node, "name", kDefaultName);
+  m_enable = FlagAttribute(node, "enable", "true");
+  m_lower = IntAttribute(node, "lower", 0);
+  m_upper = IntAttribute(node, "upper", kDefaultUpper);
+  m_pos = IntAttribute(node, "pos", 0);
+  m_base = IntAttribute(node, "base", kDefaultBase);
+  m_accelerators.clear();
+  ForEachChildElement(node, [this](const std::string& name, const PTree& child) {
+    if (name == "Accel") m_accelerators.push_back(ReadAccel(child));
+  });
+  if (m_accelerators.empty()) m_accelerators.push_back(VemoSpinAccel());
+}
+
+void ApplySpinBoxElement(CWnd& upDown, const CZOVAVemoSpinBox& element, CWnd& buddy) {
+  std::vector<UDACCEL> steps;
+  steps.reserve(element.m_accelerators.size());
+  for (const VemoSpinAccel& accel : element.m_accelerators) steps.push_back(UDACCEL{accel.sec, accel.inc});
+  upDown.SendMessage(UDM_SETRANGE32, SignedWParam(element.m_lower), element.m_upper);
+  upDown.SendMessage(UDM_SETACCEL, steps.size(), reinterpret_cast<LPARAM>(steps.data()));
+  upDown.SendMessage(UDM_SETBASE, SignedWParam(element.m_base));
+  upDown.SendMessage(UDM_SETPOS32, 0, element.m_pos);
+  upDown.EnableWindow(element.m_enable);
+
+  CString position;
+  position.Format("%" PRIu32, static_cast<uint32_t>(element.m_pos));
+  buddy.SetWindowText(position);
+  buddy.SendMessage(EM_LIMITTEXT, 10);
+  buddy.EnableWindow(element.m_enable);
+}
+
+}  // namespace VEMO
