@@ -2,7 +2,10 @@
 #include <unistd.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,7 @@ struct CommonOptions {
   std::string description;
   std::string module;
   int language = 1041;
+  std::map<std::string, std::string> hostParams = {{"CFG_KNLMSKLVL", "32"}};
 
   void Resolve() {
     if (configDir.empty()) configDir = root + "/config";
@@ -57,30 +61,82 @@ tavhost::StartOptions StartOptionsFor(const CommonOptions& common, const std::st
   return options;
 }
 
-int RunInfo(const CommonOptions& common, const std::vector<std::string>& chips) {
-  tavhost::Host host;
-  std::string error;
-  if (!host.Load(common.module, &error)) {
-    std::cerr << "tavhost: cannot load " << common.module << ": " << error << "\n";
-    return 1;
+// A host session: the module loaded and started, as the tool does before a project.
+class Session {
+ public:
+  explicit Session(const CommonOptions& common) : common_(common) {
+    for (const auto& [name, value] : common.hostParams) host_.SetParamAnswer(name, HostAnswer(value));
   }
+
+  bool Load() {
+    std::string error;
+    if (host_.Load(common_.module, &error)) return true;
+    std::cerr << "tavhost: cannot load " << common_.module << ": " << error << "\n";
+    return false;
+  }
+
+  // Starts the plug-in and opens the project, whose chip selection the plug-in reads itself.
+  bool OpenProject(const std::string& project) {
+    if (!Load()) return false;
+    host_.Start(StartOptionsFor(common_, ":-"));
+    host_.Api()->OpenProjectFile(project.c_str());
+    return true;
+  }
+
+  // Prints the output lines the module sent; answers whether one was an error line.
+  bool PrintOutputLines() {
+    bool failed = false;
+    for (const tavhost::OutputLineCopy& line : host_.OutputLines()) {
+      std::cout << babel::Cp932ToUtf8(line.text) << "\n";
+      failed = failed || line.kind == kOutputError;
+    }
+    host_.ClearMessages();
+    return failed;
+  }
+
+  tavhost::Host& host() { return host_; }
+  PluginApi& api() { return *host_.Api(); }
+
+ private:
+  // An answer of the host: an integer when the text is one, else a text.
+  static tavhost::ParamAnswer HostAnswer(const std::string& value) {
+    tavhost::ParamAnswer answer;
+    answer.text = value;
+    try {
+      size_t used = 0;
+      answer.integer = std::stoi(value, &used, 0);
+      if (used != value.size()) answer.integer = 0;
+    } catch (const std::exception&) {
+      answer.integer = 0;
+    }
+    return answer;
+  }
+
+  const CommonOptions& common_;
+  tavhost::Host host_;
+};
+
+int RunInfo(const CommonOptions& common, const std::vector<std::string>& chips) {
+  Session session(common);
+  if (!session.Load()) return 1;
+  tavhost::Host& host = session.host();
   for (const std::string& chipAndTarget : chips) {
     const tavhost::StartOptions options = StartOptionsFor(common, chipAndTarget);
     std::cout << "chip " << options.chip << ", target " << options.target << "\n";
     const int32_t started = host.Start(options);
-    PluginApi* api = host.Api();
+    PluginApi& api = session.api();
     PluginInfo info{};
-    api->GetInfo(&info);
+    api.GetInfo(&info);
     std::cout << "  start:            " << started << "\n"
-              << "  api version:      " << api->GetApiVersion() << "\n"
+              << "  api version:      " << api.GetApiVersion() << "\n"
               << "  display name:     " << Utf8(info.displayName) << "\n"
               << "  product name:     " << Utf8(info.productName) << "\n"
               << "  file version:     " << Utf8(info.fileVersion) << "\n"
               << "  file description: " << Utf8(info.fileDescription) << "\n"
               << "  legal copyright:  " << Utf8(info.legalCopyright) << "\n"
               << "  identifier:       " << Utf8(info.identifier) << "\n"
-              << "  icon, bitmap:     " << api->GetIconId() << ", " << api->GetBitmapId() << "\n";
-    char initProject[1024] = {};
+              << "  icon, bitmap:     " << api.GetIconId() << ", " << api.GetBitmapId() << "\n";
+    char initProject[PATH_MAX] = {};
     if (host.Command(CmdGetInitProject, static_cast<int32_t>(sizeof initProject) + 1, initProject)) {
       std::cout << "  init project:     " << Utf8(initProject) << "\n";
     } else {
@@ -88,6 +144,57 @@ int RunInfo(const CommonOptions& common, const std::vector<std::string>& chips) 
     }
     host.Finish();
   }
+  return 0;
+}
+
+int RunGenerate(const CommonOptions& common, const std::string& project, const std::string& output) {
+  Session session(common);
+  if (!session.OpenProject(project)) return 1;
+  std::error_code ignored;
+  std::filesystem::create_directories(output, ignored);
+  session.api().GenerateSources(output.c_str());
+  return session.PrintOutputLines() ? 1 : 0;
+}
+
+int RunValidate(const CommonOptions& common, const std::string& project) {
+  Session session(common);
+  if (!session.OpenProject(project)) return 1;
+  const bool valid = session.api().Validate();
+  session.PrintOutputLines();
+  std::cout << (valid ? "the configuration is valid\n" : "the configuration has problems\n");
+  return valid ? 0 : 1;
+}
+
+int RunSaveAs(const CommonOptions& common, const std::string& project, const std::string& target) {
+  Session session(common);
+  if (!session.OpenProject(project)) return 1;
+  // The host writes its own part of the file first; the plug-in appends its section.
+  std::ofstream file(target, std::ios::binary | std::ios::trunc);
+  file << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TavProject>\n  <Host tool=\"tavhost\"/>\n</TavProject>\n";
+  file.close();
+  if (!file) {
+    std::cerr << "tavhost: cannot write " << target << "\n";
+    return 1;
+  }
+  const int32_t saved = session.api().SaveAs(target.c_str());
+  std::cout << (saved == 1 ? "saved " : "not saved ") << target << "\n";
+  return saved == 1 ? 0 : 1;
+}
+
+int RunParam(const CommonOptions& common, const std::string& project, const std::string& name, int32_t index,
+             bool text) {
+  Session session(common);
+  if (!session.OpenProject(project)) return 1;
+  char buffer[kParamTextSize] = {};
+  int32_t value = 0;
+  ParamQuery query{name.c_str(), text ? kParamText : kParamInteger, index, kParamGet,
+                   text ? static_cast<void*>(buffer) : static_cast<void*>(&value), nullptr};
+  const int32_t answered = session.host().Command(CmdGetParam, kQueryCommandIndex, &query);
+  if (!answered) {
+    std::cout << name << "[" << index << "]: not answered\n";
+    return 1;
+  }
+  std::cout << name << "[" << index << "] = " << (text ? babel::Cp932ToUtf8(buffer) : std::to_string(value)) << "\n";
   return 0;
 }
 
@@ -102,14 +209,46 @@ int main(int argc, char** argv) {
   app.add_option("--description", common.description, "the plug-in's description file");
   app.add_option("--module", common.module, "the plug-in module (default: ROOT/plugins/cpu/lm4f/libcpu_lm4f.so)");
   app.add_option("--language", common.language, "user-interface language id")->capture_default_str();
+  std::vector<std::string> hostParams;
+  app.add_option("--host-param", hostParams,
+                 "NAME=VALUE the host answers for a parameter it holds, repeatable (default: CFG_KNLMSKLVL=32)");
 
   std::vector<std::string> chips = {"TM4C123GH6PM:EK-TM4C123GXL", "TM4C1294NCPDT:EK-TM4C1294XL"};
   CLI::App* info = app.add_subcommand("info", "start the plug-in for each chip and show what the host receives");
   info->add_option("--chip", chips, "CHIP[:TARGET], repeatable")->capture_default_str();
 
+  std::string project, output, target, name;
+  int32_t index = 0;
+  bool text = false;
+  CLI::App* generate = app.add_subcommand("generate", "open a project and generate its sources into a directory");
+  generate->add_option("project", project, "the project file (.tvq)")->required();
+  generate->add_option("output", output, "the output directory")->required();
+  CLI::App* validate = app.add_subcommand("validate", "open a project and validate its configuration");
+  validate->add_option("project", project, "the project file (.tvq)")->required();
+  CLI::App* saveAs = app.add_subcommand("save-as", "open a project and save it as a project file or an XML export");
+  saveAs->add_option("project", project, "the project file (.tvq)")->required();
+  saveAs->add_option("target", target, "the file to write (.tvq or .xml)")->required();
+  CLI::App* param = app.add_subcommand("param", "open a project and ask the plug-in one CFG_* parameter");
+  param->add_option("project", project, "the project file (.tvq)")->required();
+  param->add_option("name", name, "the parameter key, for example CFG_LM4F_SYSCLK")->required();
+  param->add_option("--index", index, "channel, port/pin or list index")->capture_default_str();
+  param->add_flag("--text", text, "ask for a text answer");
+
   CLI11_PARSE(app, argc, argv);
+  for (const std::string& assignment : hostParams) {
+    const size_t equals = assignment.find('=');
+    if (equals == std::string::npos) {
+      std::cerr << "tavhost: --host-param takes NAME=VALUE, not " << assignment << "\n";
+      return 2;
+    }
+    common.hostParams[assignment.substr(0, equals)] = assignment.substr(equals + 1);
+  }
   common.Resolve();
   ShowMessageBoxesOnStderr();
   if (*info) return RunInfo(common, chips);
+  if (*generate) return RunGenerate(common, project, output);
+  if (*validate) return RunValidate(common, project);
+  if (*saveAs) return RunSaveAs(common, project, target);
+  if (*param) return RunParam(common, project, name, index, text);
   return 1;
 }
