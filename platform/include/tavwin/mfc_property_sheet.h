@@ -1,0 +1,13 @@
+// CMFCPropertySheet: the feature pack's property sheet in its tab look;
+// behaves as CPropertySheet.
+#pragma once
+
+#include "tavwin/property_sheet.h"
+
+class CMFCPropertySheet : public CPropertySheet {
+  DECLARE_DYNAMIC(CMFCPropertySheet)
+ public:
+  CMFCPropertySheet() = default;
+  explicit CMFCPropertySheet(LPCSTR caption, CWnd* parent = nullptr, UINT selectPage = 0)
+      : CPropertySheet(caption, parent, selectPage) {}
+};
