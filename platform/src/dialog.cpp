@@ -69,12 +69,6 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
   return CreateDlg(templateId, parent);
 }
 
-BOOL CDialog::CreateIndirect(const tavwin::DialogTemplate& dialog, CWnd* parent) {
-  m_pParentWnd = parent;
-  m_ended = false;
-  return CreateDlgIndirect(dialog, parent, AfxGetInstanceHandle());
-}
-
 void CDialog::EndDialog(int result) {
   m_nModalResult = result;
   m_ended = true;

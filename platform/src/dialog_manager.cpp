@@ -17,6 +17,18 @@ int MulDivRounded(int value, int numerator, int denominator) {
   return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
 }
 
+// The first visible, enabled control with WS_TABSTOP, or null. The dialog
+// itself may still be hidden: each control's own state counts.
+HWND FirstTabStop(HWND dialog) {
+  const WindowRecord* record = FindWindowRecord(dialog);
+  if (!record) return nullptr;
+  for (HWND child : record->children) {
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(child, GWL_STYLE));
+    if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED)) return child;
+  }
+  return nullptr;
+}
+
 bool CreateControl(HWND dialog, const DialogItemTemplate& item, HINSTANCE instance) {
   const RECT rect = DialogUnitsToPixels(item.rect);
   const auto id = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(static_cast<UINT>(item.id)));
@@ -59,17 +71,6 @@ void PressDefaultButton(HWND dialog, HWND focus) {
 RECT DialogUnitsToPixels(const RECT& units) {
   return RECT{MulDivRounded(units.left, kBaseUnitX, 4), MulDivRounded(units.top, kBaseUnitY, 8),
               MulDivRounded(units.right, kBaseUnitX, 4), MulDivRounded(units.bottom, kBaseUnitY, 8)};
-}
-
-HWND FirstTabStop(HWND dialog) {
-  const WindowRecord* record = FindWindowRecord(dialog);
-  if (!record) return nullptr;
-  // The dialog itself may still be hidden: each control's own state counts.
-  for (HWND child : record->children) {
-    const DWORD style = static_cast<DWORD>(GetWindowLongPtrA(child, GWL_STYLE));
-    if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED)) return child;
-  }
-  return nullptr;
 }
 
 }  // namespace tavwin

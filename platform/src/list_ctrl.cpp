@@ -11,7 +11,7 @@ int RowOf(POSITION position) { return static_cast<int>(reinterpret_cast<INT_PTR>
 
 }  // namespace
 
-int CListCtrl::InsertColumn(int column, LPCSTR heading, int format, int width, int subItem) {
+int CListCtrl::InsertColumn(int column, LPCSTR heading, int format, int width) {
   LVCOLUMN info{};
   info.mask = LVCF_TEXT | LVCF_FMT;
   info.pszText = const_cast<LPSTR>(heading);
@@ -19,10 +19,6 @@ int CListCtrl::InsertColumn(int column, LPCSTR heading, int format, int width, i
   if (width != -1) {
     info.mask |= LVCF_WIDTH;
     info.cx = width;
-  }
-  if (subItem != -1) {
-    info.mask |= LVCF_SUBITEM;
-    info.iSubItem = subItem;
   }
   return static_cast<int>(
       SendMessage(LVM_INSERTCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&info)));

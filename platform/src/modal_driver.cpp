@@ -30,7 +30,6 @@ class OpenDialog {
 
 void SetModalDriver(ModalDriver driver) { Drivers().standing = std::move(driver); }
 void QueueModalDriver(ModalDriver driver) { Drivers().queued.push_back(std::move(driver)); }
-size_t QueuedModalDriverCount() { return Drivers().queued.size(); }
 
 void ClearModalDrivers() {
   Drivers().standing = nullptr;

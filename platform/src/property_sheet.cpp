@@ -22,13 +22,9 @@ void Offset(RECT& rect, int dx, int dy) {
 
 }  // namespace
 
-CPropertySheet::CPropertySheet(LPCSTR caption, CWnd* parent, UINT selectPage)
-    : m_caption(caption), m_pParentWnd(parent), m_startPage(selectPage) {}
-
 BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD exStyle) {
   if (style == static_cast<DWORD>(-1)) style = kModelessStyle;
-  if (!parent) parent = m_pParentWnd;
-  if (!CreateEx(exStyle, WC_DIALOG, m_caption, style, 0, 0, 0, 0, SafeHwnd(parent), nullptr)) return FALSE;
+  if (!CreateEx(exStyle, WC_DIALOG, "", style, 0, 0, 0, 0, SafeHwnd(parent), nullptr)) return FALSE;
   if (!m_tabCtrl.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, RECT{}, this, kTabControlId)) {
     DestroyWindow();
     return FALSE;

@@ -284,24 +284,10 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int he
 void CWnd::GetClientRect(LPRECT rect) const { ::GetClientRect(m_hWnd, rect); }
 void CWnd::GetWindowRect(LPRECT rect) const { ::GetWindowRect(m_hWnd, rect); }
 
-void CWnd::ScreenToClient(LPPOINT point) const {
-  const POINT origin = ClientOrigin(m_hWnd);
-  point->x -= origin.x;
-  point->y -= origin.y;
-}
-
 void CWnd::ScreenToClient(LPRECT rect) const {
   const POINT origin = ClientOrigin(m_hWnd);
   OffsetRect(rect, POINT{-origin.x, -origin.y});
 }
-
-void CWnd::ClientToScreen(LPPOINT point) const {
-  const POINT origin = ClientOrigin(m_hWnd);
-  point->x += origin.x;
-  point->y += origin.y;
-}
-
-void CWnd::ClientToScreen(LPRECT rect) const { OffsetRect(rect, ClientOrigin(m_hWnd)); }
 
 CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
 CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }

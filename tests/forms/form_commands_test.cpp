@@ -57,6 +57,7 @@ TEST_F(FormCommandsTest, TheFormCountStartsAtZero) {
 
 TEST_F(FormCommandsTest, AFormCommandReachesTheViewsMessageMap) {
   TestFormView* view = Add("UART0", 2);
+  EXPECT_EQ(view->GetPluginDocument(), app->m_document) << "kept from the form parameter";
   view->log.clear();
   FormCommandData clicked{tavtest::kUseCheckBox, BN_CLICKED, nullptr, nullptr};
   EXPECT_EQ(Command(CmdFormCommand, 0, &clicked), 1);

@@ -29,7 +29,6 @@ constexpr UINT DM_GETDEFID = WM_USER + 0;
 constexpr WORD DC_HASDEFID = 0x534B;
 constexpr DWORD DS_SETFONT = 0x40;
 constexpr DWORD DS_MODALFRAME = 0x80;
-constexpr DWORD DS_CONTROL = 0x0400;
 
 // Buttons
 constexpr UINT BM_GETCHECK = 0x00F0;
@@ -118,10 +117,6 @@ struct UDACCEL {
   UINT nSec;
   UINT nInc;
 };
-constexpr UINT UDM_SETRANGE = WM_USER + 101;
-constexpr UINT UDM_GETRANGE = WM_USER + 102;
-constexpr UINT UDM_SETPOS = WM_USER + 103;
-constexpr UINT UDM_GETPOS = WM_USER + 104;
 constexpr UINT UDM_SETBUDDY = WM_USER + 105;
 constexpr UINT UDM_GETBUDDY = WM_USER + 106;
 constexpr UINT UDM_SETACCEL = WM_USER + 107;
@@ -156,13 +151,11 @@ constexpr UINT TCM_GETITEMA = TCM_FIRST + 5;
 constexpr UINT TCM_SETITEMA = TCM_FIRST + 6;
 constexpr UINT TCM_INSERTITEMA = TCM_FIRST + 7;
 constexpr UINT TCM_DELETEITEM = TCM_FIRST + 8;
-constexpr UINT TCM_DELETEALLITEMS = TCM_FIRST + 9;
 constexpr UINT TCM_GETCURSEL = TCM_FIRST + 11;
 constexpr UINT TCM_SETCURSEL = TCM_FIRST + 12;
 constexpr UINT TCM_ADJUSTRECT = TCM_FIRST + 40;
 constexpr UINT TCM_SETMINTABWIDTH = TCM_FIRST + 49;
 constexpr UINT TCIF_TEXT = 0x0001;
-constexpr UINT TCIF_PARAM = 0x0008;
 struct TCITEMA {
   UINT mask;
   DWORD dwState;
@@ -203,7 +196,6 @@ constexpr DWORD LVS_NOSORTHEADER = 0x8000;
 constexpr DWORD LVS_EX_GRIDLINES = 0x0001;
 constexpr DWORD LVS_EX_FULLROWSELECT = 0x0020;
 constexpr UINT LVIF_TEXT = 0x0001;
-constexpr UINT LVIF_PARAM = 0x0004;
 constexpr UINT LVIF_STATE = 0x0008;
 constexpr UINT LVIS_FOCUSED = 0x0001;
 constexpr UINT LVIS_SELECTED = 0x0002;
@@ -213,7 +205,6 @@ constexpr UINT LVNI_SELECTED = 0x0002;
 constexpr UINT LVCF_FMT = 0x0001;
 constexpr UINT LVCF_WIDTH = 0x0002;
 constexpr UINT LVCF_TEXT = 0x0004;
-constexpr UINT LVCF_SUBITEM = 0x0008;
 constexpr int LVCFMT_LEFT = 0x0000;
 constexpr int LVCFMT_RIGHT = 0x0001;
 constexpr int LVCFMT_CENTER = 0x0002;

@@ -17,7 +17,6 @@ class CDialog : public CWnd {
   virtual INT_PTR DoModal();
   // A modeless dialog, or a child dialog when its template says WS_CHILD.
   virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
-  BOOL CreateIndirect(const tavwin::DialogTemplate& dialog, CWnd* parent);
   // Ends the dialog with the result and hides it.
   void EndDialog(int result);
 

@@ -24,7 +24,4 @@ namespace tavwin {
 // Dialog units to pixels, with the fixed base units of this stand-in.
 RECT DialogUnitsToPixels(const RECT& units);
 
-// The first visible, enabled control with WS_TABSTOP, or null.
-HWND FirstTabStop(HWND dialog);
-
 }  // namespace tavwin

@@ -17,8 +17,6 @@ class CFormView : public CView {
   // Data exchange to the controls (UpdateData(FALSE)).
   void OnInitialUpdate() override;
 
-  UINT GetTemplateId() const { return m_nIDTemplate; }
-
  protected:
   explicit CFormView(UINT templateId) : m_nIDTemplate(templateId) {}
 

@@ -11,7 +11,8 @@ using POSITION = TavPosition*;
 class CListCtrl : public CWnd {
   DECLARE_DYNAMIC(CListCtrl)
  public:
-  int InsertColumn(int column, LPCSTR heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
+  // A column's sub-item is its index.
+  int InsertColumn(int column, LPCSTR heading, int format = LVCFMT_LEFT, int width = -1);
   BOOL DeleteColumn(int column);
   BOOL GetColumn(int column, LVCOLUMN* info) const;
   int InsertItem(int item, LPCSTR text);

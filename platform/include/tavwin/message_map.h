@@ -150,8 +150,6 @@ BOOL WindowPosChanging(CCmdTarget* target, MessageCall& call) {
 
 #define ON_COMMAND(id, memberFxn) \
   TAV_COMMAND_ENTRY(WM_COMMAND, CN_COMMAND, id, id, &tavwin::msgmap::Command<memberFxn>)
-#define ON_COMMAND_RANGE(id, lastId, memberFxn) \
-  TAV_COMMAND_ENTRY(WM_COMMAND, CN_COMMAND, id, lastId, &tavwin::msgmap::CommandRange<memberFxn>)
 #define ON_CONTROL(code, id, memberFxn) \
   TAV_COMMAND_ENTRY(WM_COMMAND, code, id, id, &tavwin::msgmap::Command<memberFxn>)
 #define ON_CONTROL_RANGE(code, id, lastId, memberFxn) \

@@ -6,8 +6,4 @@
 
 class CMFCPropertySheet : public CPropertySheet {
   DECLARE_DYNAMIC(CMFCPropertySheet)
- public:
-  CMFCPropertySheet() = default;
-  explicit CMFCPropertySheet(LPCSTR caption, CWnd* parent = nullptr, UINT selectPage = 0)
-      : CPropertySheet(caption, parent, selectPage) {}
 };

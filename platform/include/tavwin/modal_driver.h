@@ -7,7 +7,6 @@
 // action and the dialog ends with IDCANCEL.
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -19,7 +18,6 @@ using ModalDriver = std::function<void(HWND dialog)>;
 
 void SetModalDriver(ModalDriver driver);
 void QueueModalDriver(ModalDriver driver);
-size_t QueuedModalDriverCount();
 // Forgets the standing driver and the queue.
 void ClearModalDrivers();
 

@@ -13,11 +13,9 @@
 class CPropertySheet : public CWnd {
   DECLARE_DYNAMIC(CPropertySheet)
  public:
-  CPropertySheet() = default;
-  explicit CPropertySheet(LPCSTR caption, CWnd* parent = nullptr, UINT selectPage = 0);
-
-  // A modeless sheet (by default a captioned pop-up), or a child sheet with
-  // WS_CHILD, sized to hold the largest page; its start page is activated.
+  // A modeless sheet (by default a pop-up), or a child sheet with WS_CHILD,
+  // sized to hold the largest page; its start page (the first, unless
+  // SetActivePage chose another before) is activated.
   virtual BOOL Create(CWnd* parent = nullptr, DWORD style = static_cast<DWORD>(-1), DWORD exStyle = 0);
 
   // The sheet does not own its pages.
@@ -50,8 +48,6 @@ class CPropertySheet : public CWnd {
 
   std::vector<CPropertyPage*> m_pages;
   CTabCtrl m_tabCtrl;
-  CString m_caption;
-  CWnd* m_pParentWnd = nullptr;
   RECT m_pageRect{};
   int m_activePage = -1;
   UINT m_startPage = 0;

@@ -28,8 +28,8 @@ class UserActions {
   // A button: check boxes and radio buttons of the automatic kinds change
   // their state first, then BN_CLICKED.
   bool Click(int id);
-  // The item at the index (or the first with exactly this text) of a combo
-  // box: the selection, then CBN_SELCHANGE.
+  // The item at the index (or the first whose whole text is this one,
+  // compared without case) of a combo box: the selection, then CBN_SELCHANGE.
   bool Select(int id, int index);
   bool SelectText(int id, const std::string& text);
   // Into an edit control, whose whole text is selected first (as when the

@@ -55,8 +55,6 @@ struct POINT {
   LONG y;
 };
 
-using LPPOINT = POINT*;
-
 struct SIZE {
   LONG cx;
   LONG cy;

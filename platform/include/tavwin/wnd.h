@@ -94,10 +94,7 @@ class CWnd : public CCmdTarget {
   BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags);
   void GetClientRect(LPRECT rect) const;
   void GetWindowRect(LPRECT rect) const;
-  void ScreenToClient(LPPOINT point) const;
   void ScreenToClient(LPRECT rect) const;
-  void ClientToScreen(LPPOINT point) const;
-  void ClientToScreen(LPRECT rect) const;
   CWnd* SetFocus();
   static CWnd* GetFocus();
   void SetDlgItemText(int id, LPCSTR text);

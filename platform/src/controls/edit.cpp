@@ -141,10 +141,6 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case EM_SETSEL:
       SetSelection(*record, *state, wParam, lParam);
       return 0;
-    case EM_GETSEL:
-      if (wParam) *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(state->selStart);
-      if (lParam) *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(state->selEnd);
-      return MAKELONG(state->selStart, state->selEnd);
     case EM_LIMITTEXT:
       // Limits typing and pasting only; the text already there stays.
       state->limit = wParam ? static_cast<size_t>(wParam) : kLargestLimit;

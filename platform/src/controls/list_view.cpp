@@ -20,7 +20,6 @@ constexpr int kHeaderHeight = 20;
 struct Row {
   std::vector<std::string> texts;  // by sub-item
   UINT state = 0;
-  LPARAM param = 0;
 };
 
 struct ListViewState : WindowClassState {
@@ -85,7 +84,6 @@ LRESULT InsertItem(HWND window, ListViewState& state, const LVITEMA* item) {
   const size_t index = std::min(static_cast<size_t>(std::max(item->iItem, 0)), state.rows.size());
   Row row;
   if (item->mask & LVIF_TEXT) row.texts.push_back(TextOf(*item));
-  if (item->mask & LVIF_PARAM) row.param = item->lParam;
   state.rows.insert(state.rows.begin() + static_cast<std::ptrdiff_t>(index), row);
   if (item->mask & LVIF_STATE) SetRowState(window, state, index, item->state, item->stateMask);
   return static_cast<LRESULT>(index);

@@ -1,5 +1,5 @@
-// The SysTabControl32 class: one row of tabs with texts and item data, one of
-// them selected. Programmatic selection does not notify; a click on another
+// The SysTabControl32 class: one row of tabs with texts, one of them
+// selected. Programmatic selection does not notify; a click on another
 // tab asks the parent with TCN_SELCHANGING and reports TCN_SELCHANGE.
 #include <algorithm>
 #include <cstring>
@@ -24,7 +24,6 @@ constexpr int kBorder = 4;
 
 struct TabItem {
   std::string text;
-  LPARAM param = 0;
 };
 
 struct TabState : WindowClassState {
@@ -51,7 +50,6 @@ struct TabState : WindowClassState {
 
 void ApplyItem(TabItem& item, const TCITEMA& given) {
   if ((given.mask & TCIF_TEXT) && given.pszText) item.text = given.pszText;
-  if (given.mask & TCIF_PARAM) item.param = given.lParam;
 }
 
 LRESULT InsertItem(TabState& state, WPARAM position, const TCITEMA* given) {
@@ -74,7 +72,6 @@ LRESULT GetItem(const TabState& state, WPARAM index, TCITEMA* out) {
     std::memcpy(out->pszText, item.text.data(), count);
     out->pszText[count] = '\0';
   }
-  if (out->mask & TCIF_PARAM) out->lParam = item.param;
   return TRUE;
 }
 
@@ -133,10 +130,6 @@ LRESULT TabProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return GetItem(*state, wParam, reinterpret_cast<TCITEMA*>(lParam));
     case TCM_DELETEITEM:
       return DeleteItem(*state, wParam);
-    case TCM_DELETEALLITEMS:
-      state->items.clear();
-      state->selection = -1;
-      return TRUE;
     case TCM_GETITEMCOUNT:
       return static_cast<LRESULT>(state->items.size());
     case TCM_GETCURSEL:

@@ -126,12 +126,6 @@ LRESULT UpDownProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE:
       if (GetWindowLongPtrA(window, GWL_STYLE) & UDS_AUTOBUDDY) state->buddy = GetWindow(window, GW_HWNDPREV);
       return 0;
-    case UDM_SETRANGE:
-      state->maximum = static_cast<short>(LOWORD(lParam));
-      state->minimum = static_cast<short>(HIWORD(lParam));
-      return 0;
-    case UDM_GETRANGE:
-      return MAKELONG(state->maximum, state->minimum);
     case UDM_SETRANGE32:
       state->minimum = static_cast<int>(wParam);
       state->maximum = static_cast<int>(lParam);
@@ -140,12 +134,6 @@ LRESULT UpDownProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam) *reinterpret_cast<int*>(wParam) = state->minimum;
       if (lParam) *reinterpret_cast<int*>(lParam) = state->maximum;
       return 0;
-    case UDM_SETPOS:
-      return SetPosition(window, *state, static_cast<short>(LOWORD(lParam)));
-    case UDM_GETPOS: {
-      const bool valid = ReadBuddy(window, *state);
-      return MAKELONG(state->position, valid ? 0 : 1);
-    }
     case UDM_SETPOS32:
       return SetPosition(window, *state, static_cast<int>(lParam));
     case UDM_GETPOS32: {
