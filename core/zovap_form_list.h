@@ -27,11 +27,14 @@ class CZOVApFormList {
   virtual int32_t GetFormCount() const = 0;
   // False when the index is outside the list (negative included).
   virtual bool GetFormEntry(int32_t index, FormEntryView* entry) const = 0;
+  // Null when the index is not below the number of forms.
   virtual CWnd* GetFormView(uint32_t index) const = 0;
+  // Nothing for an index beyond the list.
   virtual void ShowFormView(uint32_t index) = 0;
   virtual int DestroyAllFormViews() = 0;
   // The active form stores its controls into the configuration; false when
-  // there is no active, enabled form view.
+  // no form is active (the one shown last went) or its window is missing or
+  // disabled.
   virtual bool StoreActiveForm() = 0;
 };
 

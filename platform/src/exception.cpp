@@ -8,6 +8,7 @@ IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CSimpleException, CException)
 IMPLEMENT_DYNAMIC(CMemoryException, CSimpleException)
 IMPLEMENT_DYNAMIC(CResourceException, CSimpleException)
+IMPLEMENT_DYNAMIC(CNotSupportedException, CSimpleException)
 
 void CException::Delete() {
   if (m_bAutoDelete) delete this;
@@ -37,3 +38,4 @@ BOOL CSimpleException::GetErrorMessage(LPTSTR error, UINT maxError, PUINT helpCo
 
 void AfxThrowMemoryException() { throw new CMemoryException; }
 void AfxThrowResourceException() { throw new CResourceException; }
+void AfxThrowNotSupportedException() { throw new CNotSupportedException; }

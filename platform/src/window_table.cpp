@@ -7,6 +7,8 @@
 #include <map>
 #include <unordered_map>
 
+#include "controls/control_procs.h"
+#include "tavwin/control_messages.h"
 #include "tavwin/wnd.h"
 
 namespace tavwin {
@@ -22,6 +24,12 @@ class WindowTable {
     static WindowTable* table = new WindowTable;
     return *table;
   }
+
+  WindowTable()
+      : classes{{kTavMfcWindowClass, DefWindowProcA}, {WC_BUTTONA, ButtonProc},      {WC_EDITA, EditProc},
+                {WC_STATICA, StaticProc},          {WC_COMBOBOXA, ComboBoxProc},   {UPDOWN_CLASSA, UpDownProc},
+                {WC_TABCONTROLA, TabProc},         {WC_LISTVIEWA, ListViewProc},   {WC_HEADERA, HeaderProc},
+                {WC_DIALOG, DialogProc}} {}
 
   WindowRecord* Add(std::unique_ptr<WindowRecord> record) {
     // Handles count up and are never given out twice.
@@ -81,6 +89,8 @@ bool Visible(const WindowRecord* record) { return (record->style & WS_VISIBLE) !
 
 }  // namespace
 
+void WindowClassState::Describe(const WindowRecord&, std::string&) const {}
+
 WindowRecord::~WindowRecord() {
   if (temporary) {
     temporary->m_hWnd = nullptr;
@@ -99,10 +109,31 @@ WindowRecord* FindWindowRecord(HWND window) { return Table().Find(window); }
 
 void HookWindowCreate(CWnd* wnd) { Table().pendingWnd = wnd; }
 
+void AbandonWindow(HWND window) {
+  WindowRecord* record = Table().Find(window);
+  if (!record) return;
+  record->abandoned = true;
+  DestroyWindow(window);
+}
+
 LRESULT NotifyParentCommand(HWND window, UINT code) {
   WindowRecord* record = Table().Find(window);
   if (!record || !record->parent) return 0;
   return SendMessageA(record->parent, WM_COMMAND, MAKEWPARAM(record->id, code), reinterpret_cast<LPARAM>(window));
+}
+
+LRESULT NotifyParent(HWND window, NMHDR& header, UINT code) {
+  WindowRecord* record = Table().Find(window);
+  if (!record || !record->parent) return 0;
+  header.hwndFrom = window;
+  header.idFrom = record->id;
+  header.code = code;
+  return SendMessageA(record->parent, WM_NOTIFY, record->id, reinterpret_cast<LPARAM>(&header));
+}
+
+bool IsWindowOfClass(HWND window, const char* className) {
+  WindowRecord* record = Table().Find(window);
+  return record && strcasecmp(record->className.c_str(), className) == 0;
 }
 
 size_t LiveWindowCount() { return Table().Count(); }
@@ -138,13 +169,14 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   if (pending) {
     record->wnd = pending;
     pending->m_hWnd = window;
+    pending->PreSubclassWindow();
   }
 
   CREATESTRUCTA cs{param, instance, menuOrId, parent, height, width, y, x, static_cast<LONG>(style), windowName,
                    className, exStyle};
   if (!SendMessageA(window, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) ||
       SendMessageA(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-    DestroyWindow(window);
+    tavwin::AbandonWindow(window);
     return nullptr;
   }
   return window;
@@ -198,6 +230,9 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       return reinterpret_cast<LRESULT>(record->font);
     case WM_CLOSE:
       DestroyWindow(window);
+      return 0;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(window, WM_CLOSE, 0, 0);
       return 0;
     default:
       return 0;

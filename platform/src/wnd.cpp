@@ -1,23 +1,45 @@
 #include "tavwin/wnd.h"
 
+#include "tavwin/control_messages.h"
+#include "tavwin/data_exchange.h"
+#include "tavwin/dialog_manager.h"
+#include "tavwin/exception.h"
 #include "tavwin/module_state.h"
+#include "tavwin/resources.h"
 
-IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 namespace {
 
-[[maybe_unused]] const bool kMfcClassRegistered = [] {
-  tavwin::RegisterWindowClass(kTavMfcWindowClass, DefWindowProcA);
-  return true;
-}();
-
 // The message being handled, for Default().
 thread_local MSG currentMessage{};
 
-}  // namespace
+BOOL ModifyWindowLong(HWND window, int index, DWORD remove, DWORD add, UINT flags) {
+  const DWORD old = static_cast<DWORD>(::GetWindowLongPtrA(window, index));
+  const DWORD changed = (old & ~remove) | add;
+  if (changed == old) return FALSE;
+  ::SetWindowLongPtrA(window, index, static_cast<LONG_PTR>(changed));
+  if (flags != 0) {
+    ::SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
+  }
+  return TRUE;
+}
 
-BOOL CCmdTarget::OnCmdMsg(UINT, int, void*, AFX_CMDHANDLERINFO*) { return FALSE; }
+void OffsetRect(LPRECT rect, const POINT& by) {
+  rect->left += by.x;
+  rect->right += by.x;
+  rect->top += by.y;
+  rect->bottom += by.y;
+}
+
+// Where the window's client area lies on the screen.
+POINT ClientOrigin(HWND window) {
+  RECT rect{};
+  ::GetWindowRect(window, &rect);
+  return POINT{rect.left, rect.top};
+}
+
+}  // namespace
 
 CWnd::~CWnd() {
   if (m_hWnd && ::IsWindow(m_hWnd)) {
@@ -46,10 +68,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
                     int height, HWND parent, HMENU menuOrId, LPVOID param) {
   CREATESTRUCT cs{param, AfxGetInstanceHandle(), menuOrId, parent, height, width, y, x, static_cast<LONG>(style),
                   windowName, className ? className : kTavMfcWindowClass, exStyle};
-  if (!PreCreateWindow(cs)) {
-    PostNcDestroy();
-    return FALSE;
-  }
+  if (!PreCreateWindow(cs)) return FALSE;
   tavwin::HookWindowCreate(this);
   HWND window = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
                                   cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
@@ -62,6 +81,20 @@ BOOL CWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& 
   return CreateEx(0, className, windowName, style | WS_CHILD, rect.left, rect.top, rect.right - rect.left,
                   rect.bottom - rect.top, SafeHwnd(parent), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
                   context);
+}
+
+BOOL CWnd::CreateDlg(UINT templateId, CWnd* parent, LPVOID createParams) {
+  HINSTANCE instance = AfxFindDialogResourceHandle(templateId);
+  const tavwin::DialogTemplate* dialog = tavwin::FindDialogResource(instance, templateId);
+  return dialog ? CreateDlgIndirect(*dialog, parent, instance, createParams) : FALSE;
+}
+
+BOOL CWnd::CreateDlgIndirect(const tavwin::DialogTemplate& dialog, CWnd* parent, HINSTANCE instance,
+                             LPVOID createParams) {
+  tavwin::HookWindowCreate(this);
+  HWND window = ::CreateDialogIndirectParamA(instance, &dialog, SafeHwnd(parent), createParams, 0);
+  tavwin::HookWindowCreate(nullptr);
+  return window ? TRUE : FALSE;
 }
 
 BOOL CWnd::DestroyWindow() {
@@ -109,26 +142,36 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
   currentMessage = outer;
   if (message == WM_NCDESTROY) {
-    // The window is gone: detach, then let the object decide about itself.
+    // The window is gone: detach, then let the object decide about itself,
+    // unless the window never finished its creation.
+    const tavwin::WindowRecord* record = tavwin::FindWindowRecord(m_hWnd);
+    const bool abandoned = record && record->abandoned;
     Detach();
-    PostNcDestroy();
+    if (!abandoned) PostNcDestroy();
   }
   return result;
 }
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  if (message == WM_COMMAND && OnCommand(wParam, lParam)) {
+  if (message == WM_COMMAND) {
+    if (!OnCommand(wParam, lParam)) return FALSE;
     *result = 1;
     return TRUE;
   }
   if (message == WM_NOTIFY) {
     LRESULT notifyResult = 0;
-    if (OnNotify(wParam, lParam, &notifyResult)) {
-      *result = notifyResult;
-      return TRUE;
-    }
+    if (!OnNotify(wParam, lParam, &notifyResult)) return FALSE;
+    *result = notifyResult;
+    return TRUE;
   }
-  return FALSE;
+  const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message, 0, 0);
+  if (!entry) return FALSE;
+  tavwin::MessageCall call;
+  call.wParam = wParam;
+  call.lParam = lParam;
+  if (!entry->pfn(this, call)) return FALSE;
+  *result = call.result;
+  return TRUE;
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -140,12 +183,56 @@ LRESULT CWnd::Default() {
   return DefWindowProc(currentMessage.message, currentMessage.wParam, currentMessage.lParam);
 }
 
-BOOL CWnd::OnCommand(WPARAM, LPARAM) { return FALSE; }
-BOOL CWnd::OnNotify(WPARAM, LPARAM, LRESULT*) { return FALSE; }
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(wParam);
+  const HWND control = reinterpret_cast<HWND>(lParam);
+  // A menu or accelerator command carries no control; a control needs an id.
+  if (!control) return OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+  if (id == 0) return FALSE;
+  return OnCmdMsg(id, HIWORD(wParam), nullptr, nullptr);
+}
+
+BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result) {
+  auto* header = reinterpret_cast<NMHDR*>(lParam);
+  if (!header || !header->hwndFrom) return FALSE;
+  const UINT id = LOWORD(::GetDlgCtrlID(header->hwndFrom));
+  AFX_NOTIFY notify{result, header};
+  return OnCmdMsg(id, MAKELONG(header->code, WM_NOTIFY), &notify, nullptr);
+}
+
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 void CWnd::PreSubclassWindow() {}
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 void CWnd::PostNcDestroy() {}
+
+BOOL CWnd::WalkPreTranslateTree(MSG* msg) {
+  for (HWND window = msg->hwnd; window; window = ::GetParent(window)) {
+    CWnd* wnd = FromHandlePermanent(window);
+    if (wnd && wnd->PreTranslateMessage(msg)) return TRUE;
+    // A handler may have destroyed the window; a stale handle has no style.
+    if (!(::GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD)) break;
+  }
+  return FALSE;
+}
+
+BOOL CWnd::UpdateData(BOOL saveAndValidate) {
+  CDataExchange dx(this, saveAndValidate);
+  try {
+    DoDataExchange(&dx);
+    return TRUE;
+  } catch (CException* e) {
+    e->ReportError(MB_ICONEXCLAMATION);
+    e->Delete();
+    return FALSE;
+  }
+}
+
+void CWnd::DoDataExchange(CDataExchange*) {}
+
+int CWnd::OnCreate(CREATESTRUCT*) { return static_cast<int>(Default()); }
+void CWnd::OnDestroy() { Default(); }
+void CWnd::OnSize(UINT, int, int) { Default(); }
+void CWnd::OnWindowPosChanging(WINDOWPOS*) { Default(); }
 
 void CWnd::SetWindowText(LPCSTR text) { ::SetWindowTextA(m_hWnd, text); }
 
@@ -174,21 +261,6 @@ CWnd* CWnd::GetNextWindow(UINT command) const { return GetWindow(command); }
 DWORD CWnd::GetStyle() const { return static_cast<DWORD>(::GetWindowLongPtrA(m_hWnd, GWL_STYLE)); }
 DWORD CWnd::GetExStyle() const { return static_cast<DWORD>(::GetWindowLongPtrA(m_hWnd, GWL_EXSTYLE)); }
 
-namespace {
-
-BOOL ModifyWindowLong(HWND window, int index, DWORD remove, DWORD add, UINT flags) {
-  const DWORD old = static_cast<DWORD>(::GetWindowLongPtrA(window, index));
-  const DWORD changed = (old & ~remove) | add;
-  if (changed == old) return FALSE;
-  ::SetWindowLongPtrA(window, index, static_cast<LONG_PTR>(changed));
-  if (flags != 0) {
-    ::SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
-  }
-  return TRUE;
-}
-
-}  // namespace
-
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) {
   return ModifyWindowLong(m_hWnd, GWL_STYLE, remove, add, flags);
 }
@@ -211,6 +283,12 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int he
 
 void CWnd::GetClientRect(LPRECT rect) const { ::GetClientRect(m_hWnd, rect); }
 void CWnd::GetWindowRect(LPRECT rect) const { ::GetWindowRect(m_hWnd, rect); }
+
+void CWnd::ScreenToClient(LPRECT rect) const {
+  const POINT origin = ClientOrigin(m_hWnd);
+  OffsetRect(rect, POINT{-origin.x, -origin.y});
+}
+
 CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
 CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
 void CWnd::SetDlgItemText(int id, LPCSTR text) { ::SetDlgItemTextA(m_hWnd, id, text); }

@@ -43,5 +43,12 @@ class CResourceException : public CSimpleException {
   CResourceException() : CSimpleException("A required resource was unavailable.") {}
 };
 
+class CNotSupportedException : public CSimpleException {
+  DECLARE_DYNAMIC(CNotSupportedException)
+ public:
+  CNotSupportedException() : CSimpleException("An unsupported operation was attempted.") {}
+};
+
 [[noreturn]] void AfxThrowMemoryException();
+[[noreturn]] void AfxThrowNotSupportedException();
 [[noreturn]] void AfxThrowResourceException();

@@ -13,6 +13,10 @@
 
 namespace tavwin {
 
+// Rectangles of dialog templates are in dialog units, as left, top, right
+// and bottom; a template table's x, y, width and height make one with this.
+constexpr RECT DialogRect(int x, int y, int width, int height) { return RECT{x, y, x + width, y + height}; }
+
 struct DialogItemTemplate {
   std::string className;  // "Button", "Edit", "Static", "ComboBox", "msctls_updown32", ...
   int id = 0;

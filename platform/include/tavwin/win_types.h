@@ -87,6 +87,7 @@ using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 #define HIWORD(l) (static_cast<WORD>((static_cast<DWORD_PTR>(l) >> 16) & 0xffff))
 #define MAKEWPARAM(l, h) (static_cast<WPARAM>(static_cast<DWORD>(static_cast<WORD>(l) | (static_cast<DWORD>(static_cast<WORD>(h)) << 16))))
 #define MAKELPARAM(l, h) (static_cast<LPARAM>(static_cast<DWORD>(static_cast<WORD>(l) | (static_cast<DWORD>(static_cast<WORD>(h)) << 16))))
+#define MAKELONG(l, h) (static_cast<LONG>(static_cast<DWORD>(static_cast<WORD>(l) | (static_cast<DWORD>(static_cast<WORD>(h)) << 16))))
 
 // DllMain reasons
 constexpr DWORD DLL_PROCESS_DETACH = 0;
@@ -127,6 +128,13 @@ constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
 constexpr UINT WM_PASTE = 0x0302;
 constexpr UINT WM_USER = 0x0400;
 constexpr UINT WM_APP = 0x8000;
+
+// WM_SYSCOMMAND
+constexpr UINT SC_CLOSE = 0xF060;
+
+// Scroll codes of WM_HSCROLL and WM_VSCROLL
+constexpr UINT SB_THUMBPOSITION = 4;
+constexpr UINT SB_ENDSCROLL = 8;
 
 // Window styles
 constexpr DWORD WS_OVERLAPPED = 0x00000000;

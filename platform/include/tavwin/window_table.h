@@ -12,13 +12,18 @@
 #include "tavwin/win_types.h"
 
 class CWnd;
+struct NMHDR;
 
 namespace tavwin {
+
+struct WindowRecord;
 
 // State that a window class keeps per window (the items of a combo box, the
 // range of an up-down, ...); owned by the record.
 struct WindowClassState {
   virtual ~WindowClassState() = default;
+  // Appends what a window dump shows of the state.
+  virtual void Describe(const WindowRecord& record, std::string& out) const;
 };
 
 struct WindowRecord {
@@ -39,12 +44,15 @@ struct WindowRecord {
   CWnd* temporary = nullptr;    // a CWnd made by CWnd::FromHandle; owned
   std::unique_ptr<WindowClassState> state;
   bool destroying = false;
+  bool abandoned = false;  // destroyed because its creation failed
 
   ~WindowRecord();
 };
 
 // Registers a window class; later registrations of the same name (compared
-// without case) replace the procedure.
+// without case) replace the procedure. The MFC window class and the control
+// classes (Button, Edit, Static, ComboBox, msctls_updown32, SysTabControl32,
+// SysListView32, SysHeader32) and the dialog class #32770 are built in.
 void RegisterWindowClass(const std::string& name, WNDPROC proc);
 WNDPROC FindWindowClass(const std::string& name);
 
@@ -52,8 +60,22 @@ WNDPROC FindWindowClass(const std::string& name);
 WindowRecord* FindWindowRecord(HWND window);
 
 // The next window created gets this CWnd attached before its first message
-// (MFC's creation hook).
+// (MFC's creation hook); its PreSubclassWindow runs as it is attached.
 void HookWindowCreate(CWnd* wnd);
+
+// Destroys a window whose creation failed; its CWnd is detached without
+// PostNcDestroy, so the object stays with the caller of the creation.
+void AbandonWindow(HWND window);
+
+// Installs the class state of a window being created.
+template <typename T>
+T& InstallWindowState(HWND window) {
+  WindowRecord* record = FindWindowRecord(window);
+  auto state = std::make_unique<T>();
+  T& installed = *state;
+  record->state = std::move(state);
+  return installed;
+}
 
 // The class state of a window, when it is of type T.
 template <typename T>
@@ -65,6 +87,11 @@ T* WindowState(HWND window) {
 // Sends a notification to the window's parent (WM_COMMAND with the code and
 // the window's id).
 LRESULT NotifyParentCommand(HWND window, UINT code);
+// Sends a WM_NOTIFY with the header filled from the window and the code.
+LRESULT NotifyParent(HWND window, NMHDR& header, UINT code);
+
+// Whether the window is of the class (compared without case).
+bool IsWindowOfClass(HWND window, const char* className);
 
 // Number of live windows (for leak checks in tests).
 size_t LiveWindowCount();

@@ -1,21 +1,18 @@
-// CCmdTarget and CWnd: the MFC window object over the window table. A CWnd
-// attached to a window receives its messages in WindowProc; what it does not
-// handle goes to the window's class procedure (DefWindowProc).
+// CWnd: the MFC window object over the window table. A CWnd attached to a
+// window receives its messages in WindowProc: the message map first, then
+// the window's class procedure (DefWindowProc).
 #pragma once
 
+#include "tavwin/cmd_target.h"
 #include "tavwin/cstring.h"
-#include "tavwin/object.h"
 #include "tavwin/window_table.h"
 
-struct AFX_CMDHANDLERINFO;
 struct CCreateContext;
+class CDataExchange;
 
-class CCmdTarget : public CObject {
-  DECLARE_DYNAMIC(CCmdTarget)
- public:
-  // Routes a command or notification to a handler; answers whether one took it.
-  virtual BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo);
-};
+namespace tavwin {
+struct DialogTemplate;
+}
 
 class CWnd : public CCmdTarget {
   DECLARE_DYNAMIC(CWnd)
@@ -32,9 +29,12 @@ class CWnd : public CCmdTarget {
 
   // The CWnd attached to the window, or null.
   static CWnd* FromHandlePermanent(HWND window);
-  // The attached CWnd, or a temporary one that lives as long as the window.
+  // The attached CWnd, or a temporary plain CWnd that lives as long as the
+  // window (never cast it to a control class: bind a control with DDX_Control).
   static CWnd* FromHandle(HWND window);
 
+  // A failed creation leaves the object to its caller: PostNcDestroy does not
+  // run for a window that never finished its creation.
   virtual BOOL CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                         int height, HWND parent, HMENU menuOrId, LPVOID param = nullptr);
   virtual BOOL Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
@@ -52,13 +52,24 @@ class CWnd : public CCmdTarget {
   // The message-map dispatch; answers TRUE with *result set when it handled the message.
   virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // The class procedure's answer to the message being handled.
   LRESULT Default();
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
   virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+  // Runs as the object is attached, by creation or by subclassing.
   virtual void PreSubclassWindow();
   virtual BOOL PreTranslateMessage(MSG* msg);
   virtual void PostNcDestroy();
+
+  // Offers the message to PreTranslateMessage of each window from its target
+  // up to the first top-level window; answers whether one took it.
+  static BOOL WalkPreTranslateTree(MSG* msg);
+
+  // Dialog data exchange: controls to members when saving, else members to
+  // controls. A failure is reported in a message box and answers FALSE.
+  BOOL UpdateData(BOOL saveAndValidate = TRUE);
+  virtual void DoDataExchange(CDataExchange* dx);
 
   void SetWindowText(LPCSTR text);
   void GetWindowText(CString& text) const;
@@ -83,11 +94,25 @@ class CWnd : public CCmdTarget {
   BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags);
   void GetClientRect(LPRECT rect) const;
   void GetWindowRect(LPRECT rect) const;
+  void ScreenToClient(LPRECT rect) const;
   CWnd* SetFocus();
   static CWnd* GetFocus();
   void SetDlgItemText(int id, LPCSTR text);
   int GetDlgItemText(int id, CString& text) const;
   LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+
+ protected:
+  // Creates this window as a dialog from a template found through the
+  // resource chain (CreateDlg) or given (CreateDlgIndirect).
+  // The creation parameters reach WM_CREATE.
+  BOOL CreateDlg(UINT templateId, CWnd* parent, LPVOID createParams = nullptr);
+  BOOL CreateDlgIndirect(const tavwin::DialogTemplate& dialog, CWnd* parent, HINSTANCE instance,
+                         LPVOID createParams = nullptr);
+
+  afx_msg int OnCreate(CREATESTRUCT* cs);
+  afx_msg void OnDestroy();
+  afx_msg void OnSize(UINT type, int width, int height);
+  afx_msg void OnWindowPosChanging(WINDOWPOS* pos);
 };
 
 // The window handle of a CWnd that may be null.

@@ -1,0 +1,3 @@
+#include "tavwin/button.h"
+
+IMPLEMENT_DYNAMIC(CButton, CWnd)

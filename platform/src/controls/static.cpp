@@ -1,0 +1,11 @@
+// The Static class: a label or frame that shows its text and takes no input.
+#include "controls/control_procs.h"
+#include "tavwin/window_table.h"
+
+namespace tavwin {
+
+LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace tavwin

@@ -1,0 +1,168 @@
+// The msctls_updown32 class: a position within a range, stepped by the arrows
+// and shown in a buddy window. With UDS_SETBUDDYINT the buddy's text is the
+// position: rewritten whenever the position is set or stepped, and read
+// before a step. UDS_AUTOBUDDY takes the previous sibling as the buddy.
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "controls/control_procs.h"
+#include "tavwin/control_messages.h"
+#include "tavwin/window_table.h"
+
+namespace tavwin {
+namespace {
+
+struct UpDownState : WindowClassState {
+  // The default range runs from 100 down to 0, as Win32's does.
+  int minimum = 100;
+  int maximum = 0;
+  int position = 0;
+  int base = 10;
+  HWND buddy = nullptr;
+  std::vector<UDACCEL> accels{{0, 1}, {2, 5}, {5, 20}};
+
+  int Low() const { return std::min(minimum, maximum); }
+  int High() const { return std::max(minimum, maximum); }
+  bool InRange(long value) const { return value >= Low() && value <= High(); }
+  int Clamp(long long value) const { return static_cast<int>(std::clamp<long long>(value, Low(), High())); }
+
+  void Describe(const WindowRecord&, std::string& out) const override {
+    out += " pos=" + std::to_string(position) + " range=" + std::to_string(minimum) + ".." + std::to_string(maximum);
+    if (base != 10) out += " base=" + std::to_string(base);
+    if (buddy) out += " buddy=" + std::to_string(GetDlgCtrlID(buddy));
+  }
+};
+
+bool SetsBuddyInt(HWND window) { return (GetWindowLongPtrA(window, GWL_STYLE) & UDS_SETBUDDYINT) != 0; }
+
+std::string FormatPosition(const UpDownState& state) {
+  char text[32];
+  if (state.base == 16) {
+    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(state.position));
+  } else {
+    std::snprintf(text, sizeof text, "%d", state.position);
+  }
+  return text;
+}
+
+void WriteBuddy(HWND window, const UpDownState& state) {
+  if (!SetsBuddyInt(window) || !IsWindow(state.buddy)) return;
+  SetWindowTextA(state.buddy, FormatPosition(state).c_str());
+}
+
+// Takes the buddy's number as the position; false, leaving the position as
+// it was, when the text is not a whole number within the range.
+bool ReadBuddy(HWND window, UpDownState& state) {
+  if (!SetsBuddyInt(window) || !IsWindow(state.buddy)) return true;
+  const int length = GetWindowTextLengthA(state.buddy);
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  GetWindowTextA(state.buddy, text.data(), length + 1);
+  text.resize(static_cast<size_t>(length));
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text.c_str(), &end, state.base);
+  if (errno != 0 || *end != '\0' || !state.InRange(value)) return false;
+  state.position = static_cast<int>(value);
+  return true;
+}
+
+LRESULT SetPosition(HWND window, UpDownState& state, long long position) {
+  const int old = state.position;
+  state.position = state.Clamp(position);
+  WriteBuddy(window, state);
+  return old;
+}
+
+LRESULT SetAccels(UpDownState& state, WPARAM count, LPARAM accels) {
+  const auto* given = reinterpret_cast<const UDACCEL*>(accels);
+  if (count == 0 || !given) return FALSE;
+  state.accels.assign(given, given + count);
+  return TRUE;
+}
+
+LRESULT GetAccels(const UpDownState& state, WPARAM count, LPARAM accels) {
+  auto* out = reinterpret_cast<UDACCEL*>(accels);
+  if (out) std::copy_n(state.accels.begin(), std::min<size_t>(count, state.accels.size()), out);
+  return static_cast<LRESULT>(state.accels.size());
+}
+
+void NotifyScroll(HWND window, const UpDownState& state, UINT code) {
+  const UINT message = (GetWindowLongPtrA(window, GWL_STYLE) & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL;
+  SendMessageA(GetParent(window), message, MAKEWPARAM(code, state.position), reinterpret_cast<LPARAM>(window));
+}
+
+}  // namespace
+
+void StepUpDown(HWND upDown, bool up) {
+  auto* state = WindowState<UpDownState>(upDown);
+  if (!state) return;
+  ReadBuddy(upDown, *state);
+  // The up arrow moves toward the maximum, also when it is below the minimum.
+  int delta = static_cast<int>(state->accels.front().nInc);
+  if (!up) delta = -delta;
+  if (state->minimum > state->maximum) delta = -delta;
+  NMUPDOWN change{};
+  change.iPos = state->position;
+  change.iDelta = delta;
+  if (NotifyParent(upDown, change.hdr, UDN_DELTAPOS) == 0 && (state = WindowState<UpDownState>(upDown))) {
+    SetPosition(upDown, *state, static_cast<long long>(state->position) + change.iDelta);
+  }
+  if ((state = WindowState<UpDownState>(upDown))) {
+    NotifyScroll(upDown, *state, SB_THUMBPOSITION);
+    NotifyScroll(upDown, *state, SB_ENDSCROLL);
+  }
+}
+
+LRESULT UpDownProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) InstallWindowState<UpDownState>(window);
+  auto* state = WindowState<UpDownState>(window);
+  if (!state) return DefWindowProcA(window, message, wParam, lParam);
+  switch (message) {
+    case WM_CREATE:
+      if (GetWindowLongPtrA(window, GWL_STYLE) & UDS_AUTOBUDDY) state->buddy = GetWindow(window, GW_HWNDPREV);
+      return 0;
+    case UDM_SETRANGE32:
+      state->minimum = static_cast<int>(wParam);
+      state->maximum = static_cast<int>(lParam);
+      return 0;
+    case UDM_GETRANGE32:
+      if (wParam) *reinterpret_cast<int*>(wParam) = state->minimum;
+      if (lParam) *reinterpret_cast<int*>(lParam) = state->maximum;
+      return 0;
+    case UDM_SETPOS32:
+      return SetPosition(window, *state, static_cast<int>(lParam));
+    case UDM_GETPOS32: {
+      const bool valid = ReadBuddy(window, *state);
+      if (lParam) *reinterpret_cast<BOOL*>(lParam) = valid ? FALSE : TRUE;
+      return state->position;
+    }
+    case UDM_SETBUDDY: {
+      const HWND old = state->buddy;
+      state->buddy = reinterpret_cast<HWND>(wParam);
+      return reinterpret_cast<LRESULT>(old);
+    }
+    case UDM_GETBUDDY:
+      return reinterpret_cast<LRESULT>(state->buddy);
+    case UDM_SETACCEL:
+      return SetAccels(*state, wParam, lParam);
+    case UDM_GETACCEL:
+      return GetAccels(*state, wParam, lParam);
+    case UDM_SETBASE: {
+      if (wParam != 10 && wParam != 16) return 0;
+      const int old = state->base;
+      state->base = static_cast<int>(wParam);
+      return old;
+    }
+    case UDM_GETBASE:
+      return state->base;
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
+
+}  // namespace tavwin

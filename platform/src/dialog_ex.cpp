@@ -1,0 +1,3 @@
+#include "tavwin/dialog_ex.h"
+
+IMPLEMENT_DYNAMIC(CDialogEx, CDialog)

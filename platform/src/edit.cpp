@@ -1,0 +1,3 @@
+#include "tavwin/edit.h"
+
+IMPLEMENT_DYNAMIC(CEdit, CWnd)

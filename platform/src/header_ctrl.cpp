@@ -1,0 +1,3 @@
+#include "tavwin/header_ctrl.h"
+
+IMPLEMENT_DYNAMIC(CHeaderCtrl, CWnd)

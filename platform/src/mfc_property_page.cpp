@@ -1,0 +1,3 @@
+#include "tavwin/mfc_property_page.h"
+
+IMPLEMENT_DYNAMIC(CMFCPropertyPage, CPropertyPage)

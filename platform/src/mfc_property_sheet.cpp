@@ -1,0 +1,3 @@
+#include "tavwin/mfc_property_sheet.h"
+
+IMPLEMENT_DYNAMIC(CMFCPropertySheet, CPropertySheet)

@@ -1,0 +1,3 @@
+#include "tavwin/static.h"
+
+IMPLEMENT_DYNAMIC(CStatic, CWnd)
