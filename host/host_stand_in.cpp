@@ -38,7 +38,8 @@ ParamQueryCopy CopyQuery(const char* name, int32_t type, int32_t index, int32_t 
 }  // namespace
 
 Host::Host() : frame_(std::make_unique<HostFrame>(*this)) {
-  frame_->Create(nullptr, "tavhost", WS_OVERLAPPEDWINDOW, RECT{0, 0, 1024, 768});
+  // The tool's main window is on screen, so the forms inside it are visible.
+  frame_->Create(nullptr, "tavhost", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 1024, 768});
   AfxGetModuleState()->m_pMainWnd = frame_.get();
   AfxGetModuleState()->m_strAppName = "tavhost";
 }
