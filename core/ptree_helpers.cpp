@@ -14,3 +14,14 @@ std::string AttributeText(const PTree& node, const std::string& name, const std:
   const PTree* attribute = attributes ? FirstChild(*attributes, name) : nullptr;
   return attribute ? attribute->data() : fallback;
 }
+
+void SetAttributeText(PTree& node, const std::string& name, const std::string& value) {
+  const auto found = node.find("<xmlattr>");
+  PTree& attributes = found != node.not_found() ? found->second : node.push_front({"<xmlattr>", PTree()})->second;
+  const auto attribute = attributes.find(name);
+  if (attribute != attributes.not_found()) {
+    attribute->second.data() = value;
+  } else {
+    attributes.push_back({name, PTree(value)});
+  }
+}

@@ -15,3 +15,6 @@ const PTree* FirstChild(const PTree& node, const std::string& key);
 std::string AttributeText(const PTree& node, const std::string& name, const std::string& fallback = std::string());
 // The attribute node of the node, or null when it has none.
 const PTree* Attributes(const PTree& node);
+// Sets the node's attribute: an existing one keeps its place, a new one goes
+// after the others, so attributes are written in the order they were set.
+void SetAttributeText(PTree& node, const std::string& name, const std::string& value);

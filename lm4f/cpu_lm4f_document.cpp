@@ -1,18 +1,77 @@
 #include "lm4f/cpu_lm4f_document.h"
 
+#include <string>
+
+#include "core/paths.h"
 #include "core/plugin_parts.h"
+#include "core/zovap_app.h"
+#include "core/zovap_plugin_file.h"
+
+namespace {
+
+constexpr uint16_t kBuiltInLanguage = 1041;
+
+// The language's version of the style sheet: "<stem>.<language>.<extension>"
+// beside it, or the style sheet itself for the built-in language.
+std::string LanguageStyleSheet(const std::string& styleSheet, uint16_t language) {
+  const std::string fileName = GetFileName(styleSheet);
+  std::string name = RemoveFileExtension(fileName);
+  if (language != kBuiltInLanguage) name += "." + std::to_string(language);
+  return AppendPath(GetParentPath(styleSheet), name + "." + GetFileExtension(fileName));
+}
+
+// Only a plain file name may become a copy target.
+bool IsUsableFileName(const std::string& name) { return !name.empty() && name != "." && name != ".."; }
+
+bool CopyStyleSheetBeside(const std::string& exportPath) {
+  const CZOVApApp* app = GetPluginApp();
+  const std::string styleSheet = app && app->m_pluginFile ? app->m_pluginFile->m_styleSheet.str() : std::string();
+  const std::string fileName = GetFileName(styleSheet);
+  if (!IsUsableFileName(fileName)) return false;
+  const std::string source = LanguageStyleSheet(styleSheet, app->m_languageId);
+  const std::string target = AppendPath(GetParentPath(exportPath), fileName);
+  std::string ignored;
+  return CopyFileBinary(source, target, &ignored) && CopyFileTimes(target, source);
+}
+
+}  // namespace
 
 CZOVApDocument* CreatePluginDocument() { return new CCpuLM4FDocument; }
 
-// The configuration, the settings and the project operations are not built
-// yet: they answer "nothing" and "failed".
-CZOVAConfigs* CCpuLM4FDocument::GetConfigs() { return nullptr; }
-VEMO::CZOVAVemoSettings* CCpuLM4FDocument::GetSettings() { return nullptr; }
+CCpuLM4FConfigs* CCpuLM4FDocument::GetConfigs() { return &m_configs; }
+CCpuLM4FSettings* CCpuLM4FDocument::GetSettings() { return &m_settings; }
 void CCpuLM4FDocument::ReservedOp() {}
-void CCpuLM4FDocument::Reset() {}
-bool CCpuLM4FDocument::LoadProject(const char*) { return false; }
-bool CCpuLM4FDocument::SaveAs(const char*) { return false; }
-bool CCpuLM4FDocument::LoadChipSettings(const char*) { return false; }
+
+void CCpuLM4FDocument::Reset() {
+  m_settings.Clear();
+  m_configs.Reset();
+}
+
+bool CCpuLM4FDocument::LoadProject(const char* path) { return m_configs.LoadProject(path); }
+
+bool CCpuLM4FDocument::SaveAs(const char* path) {
+  const std::string extension = GetFileExtension(path ? path : "");
+  if (extension == "tvq") return SaveProject(path);
+  if (extension == "xml") return ExportXml(path);
+  return false;
+}
+
+bool CCpuLM4FDocument::LoadChipSettings(const char* path) {
+  const std::string settingsPath = path ? path : "";
+  if (!m_settings.Load(settingsPath)) return false;
+  LoadPortAndEtherSettings(m_settings, settingsPath);
+  m_configs.ApplySettings(&m_settings);
+  return true;
+}
+
+bool CCpuLM4FDocument::SaveProject(const char* path) { return m_configs.SaveProject(path); }
+
+bool CCpuLM4FDocument::ExportXml(const char* path) {
+  return m_configs.ExportXml(path) && CopyStyleSheetBeside(path ? path : "");
+}
+
+// Source generation, validation and the parameter answers are not built yet:
+// they answer "nothing" and "failed".
 int32_t CCpuLM4FDocument::GenerateSources(const char*, OutputCallback) { return 0; }
 int32_t CCpuLM4FDocument::AuxTask1(int32_t, OutputCallback) { return 0; }
 bool CCpuLM4FDocument::AuxTask2(int32_t, OutputCallback) { return false; }

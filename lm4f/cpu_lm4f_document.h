@@ -1,20 +1,29 @@
-// CCpuLM4FDocument: the plug-in's document, through whose operations every
-// project operation of the host is carried out.
+// CCpuLM4FDocument: the plug-in's document: it holds the chip's definitions
+// and the configuration of the chosen chip, and every project operation of
+// the host ends in one of its operations.
 #pragma once
 
 #include "core/zovap_document.h"
+#include "lm4f/cpu_lm4f_configs.h"
+#include "lm4f/cpu_lm4f_settings.h"
 
 class CCpuLM4FDocument : public CZOVApDocument {
  public:
   CCpuLM4FDocument() = default;
   ~CCpuLM4FDocument() override = default;
 
-  CZOVAConfigs* GetConfigs() override;
-  VEMO::CZOVAVemoSettings* GetSettings() override;
+  CCpuLM4FConfigs* GetConfigs() override;
+  CCpuLM4FSettings* GetSettings() override;
   void ReservedOp() override;
+  // Empties the settings and resets the configuration.
   void Reset() override;
   bool LoadProject(const char* path) override;
+  // The project file for the extension "tvq", the export for "xml" (exact,
+  // case-sensitive); false, nothing written, for any other.
   bool SaveAs(const char* path) override;
+  // The chip's settings file, then its port and Ethernet settings, then the
+  // configuration's defaults from them; false, nothing changed, when the
+  // settings file cannot be read.
   bool LoadChipSettings(const char* path) override;
   int32_t GenerateSources(const char* outputDir, OutputCallback output) override;
   int32_t AuxTask1(int32_t value, OutputCallback output) override;
@@ -26,6 +35,13 @@ class CCpuLM4FDocument : public CZOVApDocument {
   void BuildMemUsage() override;
   const CZOVAMemUsageList& GetMemUsage() const override;
 
+  virtual bool SaveProject(const char* path);
+  // The export, then the description file's style sheet (in the language's
+  // version) copied beside it under its plain name.
+  virtual bool ExportXml(const char* path);
+
  private:
   CZOVAMemUsageList m_memUsage;  // never gets a row
+  CCpuLM4FSettings m_settings;
+  CCpuLM4FConfigs m_configs{&m_settings};
 };

@@ -23,7 +23,8 @@ struct EtherConfig {
   int32_t TXBUFFER = 4;
   int32_t RXBUFFER = 4;
 
-  // Fills the record from the channel's element of the Ethernet settings.
+  // The record's defaults taken from the channel's element of the Ethernet
+  // settings (built with the other defaults, configuration_defaults.cpp).
   void LoadDefaults(const CCpuLM4FEtherSettings& settings, int32_t channel);
 };
 

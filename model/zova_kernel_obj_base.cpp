@@ -7,18 +7,6 @@
 namespace Kernel {
 namespace {
 
-// The child of that key, made when the node has none.
-PTree& ChildNode(PTree& node, const std::string& key, bool first) {
-  const auto found = node.find(key);
-  if (found != node.not_found()) return found->second;
-  const PTree::value_type child(key, PTree());
-  return (first ? node.push_front(child) : node.push_back(child))->second;
-}
-
-void SetAttribute(PTree& node, const std::string& attribute, const std::string& value) {
-  ChildNode(ChildNode(node, "<xmlattr>", true), attribute, false).data() = value;
-}
-
 bool HoldsNonZero(const PTree& node, const std::string& key) {
   return WholeDecimalToInt(VEMO::ChildText(node, key), 0) != 0;
 }
@@ -30,9 +18,9 @@ CZOVAKernelObjBase::~CZOVAKernelObjBase() = default;
 void CZOVAKernelObjBase::Reset() { *this = CZOVAKernelObjBase(); }
 
 void CZOVAKernelObjBase::Write(PTree& node, bool) const {
-  SetAttribute(node, "name", name.str());
-  SetAttribute(node, "externaluse", externaluse ? "true" : "false");
-  SetAttribute(node, "objname", objname.str());
+  SetAttributeText(node, "name", name.str());
+  SetAttributeText(node, "externaluse", externaluse ? "true" : "false");
+  SetAttributeText(node, "objname", objname.str());
 }
 
 bool CZOVAKernelObjBase::Read(const PTree& node, bool definitionForm) {
