@@ -40,6 +40,13 @@ class AtomicFileWriter {
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
   bool Open(std::string* error) {
+    // A read-only file stays as it is, whoever writes: replacing it by a
+    // rename would otherwise get round its protection.
+    struct stat existing {};
+    if (::stat(path_.c_str(), &existing) == 0 && (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+      errno = EACCES;
+      return Fail(error, DescribeErrno("cannot open", path_));
+    }
     std::string pattern = AppendPath(DirectoryOf(path_), "." + GetFileName(path_) + ".XXXXXX");
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return Fail(error, DescribeErrno("cannot create a temporary file for", path_));

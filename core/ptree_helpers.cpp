@@ -1,5 +1,9 @@
 #include "core/ptree_helpers.h"
 
+PTree* FirstChild(PTree& node, const std::string& key) {
+  return const_cast<PTree*>(FirstChild(static_cast<const PTree&>(node), key));
+}
+
 const PTree* FirstChild(const PTree& node, const std::string& key) {
   for (const auto& child : node) {
     if (child.first == key) return &child.second;

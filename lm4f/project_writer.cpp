@@ -26,13 +26,6 @@ std::string Decimal(int32_t value) { return std::to_string(value); }
 std::string Unsigned(uint32_t value) { return std::to_string(value); }
 std::string Boolean(bool value) { return value ? "true" : "false"; }
 
-PTree* FirstChildToChange(PTree& node, const std::string& key) {
-  for (auto& child : node) {
-    if (child.first == key) return &child.second;
-  }
-  return nullptr;
-}
-
 void WriteChip(PTree& cpu) {
   const CTavOstCpuLM4F* app = GetPluginApplication();
   PTree& chip = AppendElement(cpu, "chip");
@@ -186,7 +179,7 @@ bool WriteCpuSection(const CCpuLM4FConfigs& configs, const char* path, PadFormat
   CHLVXmlReader reader(file);
   std::string error;
   if (!reader.Read(error)) return false;
-  PTree* root = FirstChildToChange(reader.m_tree, "TavProject");
+  PTree* root = FirstChild(reader.m_tree, "TavProject");
   if (!root) return false;
   AppendCpuSection(*root, configs, format);
   return WriteProjectDocument(reader.m_tree, file);

@@ -165,6 +165,16 @@ TEST_F(FileCopyTest, BackslashPathsReachTheFile) {
   EXPECT_TRUE(FileExists(windowsStyle));
 }
 
+TEST_F(FileCopyTest, AReadOnlyTargetIsNeverReplaced) {
+  const std::string target = dir.Write("readonly.txt", "kept");
+  ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+  std::string error;
+  EXPECT_FALSE(ReplaceFileContents(target, "new", &error));
+  EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+  EXPECT_FALSE(CopyFileBinary(dir.Write("source.txt", "new"), target, &error));
+  EXPECT_EQ(tavtest::ReadFile(target), "kept");
+}
+
 TEST_F(FileCopyTest, ReplaceFileContentsLeavesTheOldFileWhenTheWriteFails) {
   const std::string file = dir.Write("project.tvq", "old content");
   std::string error;

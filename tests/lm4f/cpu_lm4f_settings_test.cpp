@@ -227,7 +227,7 @@ TEST(ExampleSettingsTest, TheExampleFilesLoadAsIntended) {
       EXPECT_EQ(KindOf(VEMO::GetChildElement(&settings, ("UART" + std::to_string(i)).c_str())), Kind::kUart);
     }
     EXPECT_EQ(settings.ScriptFiles.size(), 4u);
-    EXPECT_EQ(settings.CopyFiles.size(), 1u);
+    EXPECT_EQ(settings.CopyFiles.size(), 2u);
     EXPECT_EQ(settings.m_chip.m_scriptFiles.size(), 1u);
     EXPECT_NE(GetPinModeElement(settings.m_portSettings), nullptr);
     EXPECT_EQ(settings.m_portSettings.m_children.size(), c.portCategories + 1);

@@ -1,5 +1,7 @@
 // Writing the CPU section: the exact text of a project file and of an export,
 // the failures and what the host's part of the file becomes.
+#include <sys/stat.h>
+
 #include <memory>
 #include <string>
 
@@ -329,11 +331,13 @@ TEST_F(ProjectWriterTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
   } cases[] = {
       {"demo.tvq", 512, "write error"},
       {std::string(250, 'n') + ".tvq", RLIM_INFINITY, "cannot open file"},
+      {"readonly.tvq", RLIM_INFINITY, "cannot open file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     tavwin::ClearMessageBoxes();
     const std::string path = dir.Write(c.name, kHostPart);
+    if (c.name == "readonly.tvq") chmod(path.c_str(), 0444);
     bool saved = true;
     {
       const tavtest::FileSizeLimit limit(c.sizeLimit);
