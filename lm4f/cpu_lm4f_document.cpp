@@ -70,9 +70,8 @@ bool CCpuLM4FDocument::ExportXml(const char* path) {
   return m_configs.ExportXml(path) && CopyStyleSheetBeside(path ? path : "");
 }
 
-// Source generation, validation and the parameter answers are not built yet:
-// they answer "nothing" and "failed".
-int32_t CCpuLM4FDocument::GenerateSources(const char*, OutputCallback) { return 0; }
+// Validation and the parameter answers are not built yet: they answer
+// "nothing" and "failed". Source generation is in source_generation.cpp.
 int32_t CCpuLM4FDocument::AuxTask1(int32_t, OutputCallback) { return 0; }
 bool CCpuLM4FDocument::AuxTask2(int32_t, OutputCallback) { return false; }
 bool CCpuLM4FDocument::Validate(OutputCallback) { return false; }

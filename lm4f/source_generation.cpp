@@ -1,0 +1,133 @@
+#include "lm4f/source_generation.h"
+
+#include <algorithm>
+
+#include "core/module_resource.h"
+#include "core/paths.h"
+#include "core/zova_script_engine.h"
+#include "core/zovap_app.h"
+#include "lm4f/configuration_defaults.h"
+#include "lm4f/cpu_lm4f_configs.h"
+#include "lm4f/cpu_lm4f_document.h"
+#include "lm4f/cpu_lm4f_settings.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+// The texts of a list's output lines, loaded once per list.
+struct ResultTexts {
+  CString success;
+  CString failure;
+
+  static ResultTexts Load() {
+    CZOVApModuleResource guard;
+    ResultTexts texts;
+    texts.success.LoadString(IDS_SUCCESS);
+    texts.failure.LoadString(IDS_FAILURE);
+    return texts;
+  }
+};
+
+// A name that would place a file outside the output directory, or nowhere.
+bool IsRefusedFileName(const std::string& name) { return name.empty() || name == "." || name == ".."; }
+
+// Reports one file: its success or failure line and, on failure, the error line.
+void ReportFile(OutputCallback output, const ResultTexts& texts, const std::string& path, bool succeeded,
+                const std::string& error) {
+  SendHostText(kOutputInformation, CString(path + " :") + (succeeded ? texts.success : texts.failure), output);
+  if (!succeeded) SendHostText(kOutputError, CString("\t" + error), output);
+}
+
+constexpr const char* kRefusedName = "the file name cannot name a file in the output directory";
+
+}  // namespace
+
+bool RunScriptList(const std::vector<CString>& list, OutputCallback output, const std::string& outputDir) {
+  if (list.empty()) return true;
+  const ResultTexts texts = ResultTexts::Load();
+  CZOVAScriptEngine engine;
+  engine.Init();
+  const std::string pluginDir = GetPluginDirectory();
+  bool allRan = true;
+  for (const CString& entry : list) {
+    const std::string script = AppendPath(pluginDir, entry.str());
+    const std::string outputName = RemoveFileExtension(GetFileName(script));
+    const std::string outputPath = AppendPath(outputDir, outputName);
+    std::string error;
+    bool ran = false;
+    if (IsRefusedFileName(GetFileName(script)) || IsRefusedFileName(outputName)) {
+      error = kRefusedName;
+    } else {
+      ran = engine.Run(script, outputPath, error);
+    }
+    ReportFile(output, texts, outputPath, ran, error);
+    allRan = allRan && ran;
+  }
+  return allRan;
+}
+
+bool CopyFileList(OutputCallback output, const std::vector<CString>& list, const std::string& outputDir) {
+  if (list.empty()) return true;
+  const ResultTexts texts = ResultTexts::Load();
+  bool allCopied = true;
+  for (const CString& entry : list) {
+    const std::string source = ExpandPathMacros(entry.str());
+    const std::string fileName = GetFileName(source);
+    const std::string destination = AppendPath(outputDir, fileName);
+    std::string error;
+    bool copied = false;
+    if (IsRefusedFileName(fileName)) {
+      error = kRefusedName;
+    } else {
+      copied = CopyFileIfNewer(source, destination, error);
+    }
+    ReportFile(output, texts, destination, copied, error);
+    allCopied = allCopied && copied;
+  }
+  return allCopied;
+}
+
+bool CopyFileIfNewer(const std::string& source, const std::string& destination, std::string& error) {
+  FileTimes sourceTimes;
+  if (!GetFileTimes(source, &sourceTimes)) {
+    error = source;
+    return false;
+  }
+  FileTimes destinationTimes;
+  if (GetFileTimes(destination, &destinationTimes) &&
+      destinationTimes.modificationTime >= sourceTimes.modificationTime) {
+    return true;
+  }
+  if (!CopyFileBinary(source, destination, &error)) return false;
+  return CopyFileTimes(destination, source);
+}
+
+int32_t GenerateSources(const CCpuLM4FConfigs& configs, const CCpuLM4FSettings& settings, const char* outputDir,
+                        OutputCallback output) {
+  const std::string directory = outputDir ? outputDir : "";
+  RunScriptList(settings.ScriptFiles, output, directory);
+  CopyFileList(output, settings.CopyFiles, directory);
+  RunScriptList(settings.m_chip.m_scriptFiles, output, directory);
+  if (configs.m_core.systick_use) {
+    RunScriptList(configs.m_core.systick_driver.ScriptFiles, output, directory);
+    CopyFileList(output, configs.m_core.systick_driver.CopyFiles, directory);
+  }
+  const bool uartInUse =
+      std::any_of(configs.m_uarts.begin(), configs.m_uarts.end(), [](const UartConfig& uart) { return uart.use; });
+  if (uartInUse) {
+    const CPU::CZOVADeviceDriver driver = GetUartCommonDriver(settings);
+    RunScriptList(driver.ScriptFiles, output, directory);
+    CopyFileList(output, driver.CopyFiles, directory);
+  }
+  for (size_t channel = 0; channel < configs.m_ethers.size(); ++channel) {
+    if (!configs.m_ethers[channel].use) continue;
+    const CPU::CZOVADeviceDriver driver = GetEtherDriver(settings.m_etherSettings, static_cast<int32_t>(channel));
+    RunScriptList(driver.ScriptFiles, output, directory);
+    CopyFileList(output, driver.CopyFiles, directory);
+  }
+  return 0;
+}
+
+int32_t CCpuLM4FDocument::GenerateSources(const char* outputDir, OutputCallback output) {
+  return ::GenerateSources(m_configs, m_settings, outputDir, output);
+}
