@@ -25,6 +25,7 @@
 #include "core/zova_script_engine.h"
 #include "core/zovap_document.h"
 #include "host/host_stand_in.h"
+#include "tests/support/null_document.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -373,7 +374,7 @@ std::string FileName(const std::string& entry) { return entry.substr(entry.find_
 
 // ---- The document that answers from the tables -----------------------------
 
-class AnswerDocument : public CZOVApDocument {
+class AnswerDocument : public tavtest::NullDocument {
  public:
   // Later tables override earlier ones.
   void Use(const std::vector<const AnswerTable*>& tables) {
@@ -418,24 +419,8 @@ class AnswerDocument : public CZOVApDocument {
     return 1;
   }
 
-  CZOVAConfigs* GetConfigs() override { return nullptr; }
-  VEMO::CZOVAVemoSettings* GetSettings() override { return nullptr; }
-  void ReservedOp() override {}
-  void Reset() override {}
-  bool LoadProject(const char*) override { return false; }
-  bool SaveAs(const char*) override { return false; }
-  bool LoadChipSettings(const char*) override { return false; }
-  int32_t GenerateSources(const char*, OutputCallback) override { return 0; }
-  int32_t AuxTask1(int32_t, OutputCallback) override { return 0; }
-  bool AuxTask2(int32_t, OutputCallback) override { return false; }
-  bool Validate(OutputCallback) override { return false; }
-  int32_t QueryPeripheral(PeripheralQuery*) override { return 0; }
-  void BuildMemUsage() override {}
-  const CZOVAMemUsageList& GetMemUsage() const override { return memUsage_; }
-
  private:
   std::map<std::pair<std::string, std::optional<int32_t>>, Value> answers_;
-  CZOVAMemUsageList memUsage_;
 };
 
 // ---- Running a command ------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "core/tav_ost_cpu_lm4f.h"
 #include "core/zovap_document.h"
 #include "host/host_stand_in.h"
+#include "tests/support/null_document.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -44,7 +45,7 @@ struct DocumentAnswer {
 // Answers from a table by name and records every request; what it does not
 // hold it forwards to the host with HostMsgParam, as the plug-in's document
 // does. Three keys make it throw.
-class TableDocument : public CZOVApDocument {
+class TableDocument : public tavtest::NullDocument {
  public:
   std::map<std::string, DocumentAnswer> answers;
   std::vector<ParamCall> calls;
@@ -68,24 +69,6 @@ class TableDocument : public CZOVApDocument {
     }
     return answer.result;
   }
-
-  CZOVAConfigs* GetConfigs() override { return nullptr; }
-  VEMO::CZOVAVemoSettings* GetSettings() override { return nullptr; }
-  void ReservedOp() override {}
-  void Reset() override {}
-  bool LoadProject(const char*) override { return false; }
-  bool SaveAs(const char*) override { return false; }
-  bool LoadChipSettings(const char*) override { return false; }
-  int32_t GenerateSources(const char*, OutputCallback) override { return 0; }
-  int32_t AuxTask1(int32_t, OutputCallback) override { return 0; }
-  bool AuxTask2(int32_t, OutputCallback) override { return false; }
-  bool Validate(OutputCallback) override { return false; }
-  int32_t QueryPeripheral(PeripheralQuery*) override { return 0; }
-  void BuildMemUsage() override {}
-  const CZOVAMemUsageList& GetMemUsage() const override { return memUsage_; }
-
- private:
-  CZOVAMemUsageList memUsage_;
 };
 
 // emit(...) writes each value with tostring, one per line, to the output file.
