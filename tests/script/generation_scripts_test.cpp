@@ -26,6 +26,7 @@
 #include "core/zovap_document.h"
 #include "host/host_stand_in.h"
 #include "tests/support/null_document.h"
+#include "tests/support/target_toolchain.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -423,35 +424,11 @@ class AnswerDocument : public tavtest::NullDocument {
   std::map<std::pair<std::string, std::optional<int32_t>>, Value> answers_;
 };
 
-// ---- Running a command ------------------------------------------------------
-
-struct CommandResult {
-  int status = -1;
-  std::string output;
-};
-
-CommandResult RunCommand(const std::string& command) {
-  CommandResult result;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-std::optional<std::string> FindProgram(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::istringstream directories(path ? path : "");
-  for (std::string directory; std::getline(directories, directory, ':');) {
-    const std::filesystem::path candidate = std::filesystem::path(directory) / name;
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
-  }
-  return std::nullopt;
-}
-
-constexpr const char* kTargetFlags = "-mcpu=cortex-m4 -mthumb -mfloat-abi=hard";
+using tavtest::BuildForTarget;
+using tavtest::CommandResult;
+using tavtest::CSources;
+using tavtest::FindProgram;
+using tavtest::RunCommand;
 
 // ---- The fixture --------------------------------------------------------------
 
@@ -821,24 +798,6 @@ TEST_F(GenerationScriptsTest, SettingsTheHardwareCannotRunStopTheBuildWithTheRea
     const std::string text = tavtest::ReadFile(out.File(c.file));
     EXPECT_NE(text.find("\n" + std::string(c.line) + "\n"), std::string::npos) << text;
   }
-}
-
-// Compiles, or with `link` builds an image, from the generated sources and
-// the shipped driver; answers the compiler's result.
-CommandResult BuildForTarget(const std::string& compiler, const std::string& directory,
-                             const std::vector<std::string>& sources, const std::string& how) {
-  std::string command = compiler + " " + kTargetFlags + " -Wall -Wextra -Werror -I" + directory + " " + how;
-  for (const std::string& source : sources) command += " " + directory + "/" + source;
-  return RunCommand(command);
-}
-
-std::vector<std::string> CSources(const std::string& directory) {
-  std::vector<std::string> sources;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    if (entry.path().extension() == ".c") sources.push_back(entry.path().filename().string());
-  }
-  std::sort(sources.begin(), sources.end());
-  return sources;
 }
 
 TEST_F(GenerationScriptsTest, GeneratedSourcesCompileForTheTarget) {
