@@ -70,12 +70,8 @@ bool CCpuLM4FDocument::ExportXml(const char* path) {
   return m_configs.ExportXml(path) && CopyStyleSheetBeside(path ? path : "");
 }
 
-// Validation and the parameter answers are not built yet: they answer
-// "nothing" and "failed". Source generation is in source_generation.cpp.
+// Source generation, validation and the parameter answers have files of their own.
 int32_t CCpuLM4FDocument::AuxTask1(int32_t, OutputCallback) { return 0; }
 bool CCpuLM4FDocument::AuxTask2(int32_t, OutputCallback) { return false; }
-bool CCpuLM4FDocument::Validate(OutputCallback) { return false; }
-int32_t CCpuLM4FDocument::GetParam(const char*, int32_t, int32_t, int32_t, void*, const void*) { return 0; }
-int32_t CCpuLM4FDocument::QueryPeripheral(PeripheralQuery*) { return 0; }
 void CCpuLM4FDocument::BuildMemUsage() {}
 const CZOVAMemUsageList& CCpuLM4FDocument::GetMemUsage() const { return m_memUsage; }

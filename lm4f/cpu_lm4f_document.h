@@ -6,6 +6,7 @@
 #include "core/zovap_document.h"
 #include "lm4f/cpu_lm4f_configs.h"
 #include "lm4f/cpu_lm4f_settings.h"
+#include "lm4f/param_answer_writer.h"
 
 class CCpuLM4FDocument : public CZOVApDocument {
  public:
@@ -28,9 +29,17 @@ class CCpuLM4FDocument : public CZOVApDocument {
   int32_t GenerateSources(const char* outputDir, OutputCallback output) override;
   int32_t AuxTask1(int32_t value, OutputCallback output) override;
   bool AuxTask2(int32_t value, OutputCallback output) override;
+  // Sends every problem of the configuration as an error line; true when
+  // there is none.
   bool Validate(OutputCallback output) override;
+  // Answers from the configuration (core, clock, UART, port and Ethernet
+  // groups in this order) or forwards the request to the host, keeping its
+  // mode. 0 for a request this plug-in forwarded itself, a null name, or a
+  // get request without an out field.
   int32_t GetParam(const char* name, int32_t type, int32_t index, int32_t mode, void* out,
                    const void* requester) override;
+  // "CFG_PERIPH" answers the chip's peripheral count of the key,
+  // "CFG_CPU_PLOX4" nothing; any other name goes to the host.
   int32_t QueryPeripheral(PeripheralQuery* query) override;
   void BuildMemUsage() override;
   const CZOVAMemUsageList& GetMemUsage() const override;
@@ -39,6 +48,20 @@ class CCpuLM4FDocument : public CZOVApDocument {
   // The export, then the description file's style sheet (in the language's
   // version) copied beside it under its plain name.
   virtual bool ExportXml(const char* path);
+
+ protected:
+  // The answer groups of GetParam and the answers of QueryPeripheral.
+  virtual ParamOutcome GetCoreParam(const char* name, int32_t type, int32_t index, int32_t mode, void* out);
+  // The key set of the chip's family; none for a chip of neither family.
+  virtual ParamOutcome GetClockParam(const char* name, int32_t type, int32_t index, int32_t mode, void* out);
+  virtual ParamOutcome GetUartParam(const char* name, int32_t type, int32_t index, int32_t mode, void* out);
+  // The index packs port << 8 | pin.
+  virtual ParamOutcome GetPortParam(const char* name, int32_t type, int32_t index, int32_t mode, void* out);
+  virtual ParamOutcome GetEtherParam(const char* name, int32_t type, int32_t index, int32_t mode, void* out);
+  // Mode 0 stores the count, mode 1 answers 1 and does nothing, any other 0.
+  virtual int32_t QueryPeripheralCount(PeripheralQuery* query, const char* key);
+  // The IP stack is not this plug-in's: always 0.
+  virtual int32_t QueryCpuIpStack(PeripheralQuery* query, const char* key);
 
  private:
   CZOVAMemUsageList m_memUsage;  // never gets a row

@@ -9,6 +9,20 @@ constexpr unsigned IDS_FORM_UART = 6008;
 constexpr unsigned IDS_SUCCESS = 6009;
 constexpr unsigned IDS_FAILURE = 6010;
 constexpr unsigned IDS_FORM_ETHERNET = 6028;
+// Validation
+constexpr unsigned IDS_LEVEL_BEYOND_PREEMPTION = 6011;
+constexpr unsigned IDS_LEVEL_ABOVE_KERNEL = 6012;
+constexpr unsigned IDS_DEVICE_ID_EMPTY = 6013;
+constexpr unsigned IDS_UART_BUFFER_LEVELS = 6014;
+constexpr unsigned IDS_PLL_OSCILLATOR_SOURCE = 6020;
+constexpr unsigned IDS_PLL_NEEDS_SYSDIV = 6021;
+constexpr unsigned IDS_SYSCLK_ABOVE_80MHZ = 6022;
+constexpr unsigned IDS_PLL_MOSC_MINIMUM = 6023;  // "%d": the lowest frequency
+constexpr unsigned IDS_SYSCLK_ABOVE_120MHZ = 6027;
+constexpr unsigned IDS_INTERNAL_PHY_MOSC = 6029;
+constexpr unsigned IDS_PIN_WITHOUT_FUNCTION = 6031;  // "%s": the pins
+constexpr unsigned IDS_MII_NEEDS_INTERNAL_PHY = 6032;
+constexpr unsigned IDS_MII_FORBIDS_INTERNAL_PHY = 6033;
 
 // Icon and bitmap of the plug-in
 constexpr unsigned IDI_PLUGIN = 6006;
