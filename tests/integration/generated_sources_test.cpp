@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -21,6 +22,8 @@ struct Board {
 };
 
 constexpr Board kBoards[] = {{"TM4C123GH6PM", "EK-TM4C123GXL"}, {"TM4C1294NCPDT", "EK-TM4C1294XL"}};
+
+void PrintTo(const Board& board, std::ostream* stream) { *stream << board.target; }
 
 bool Regenerating() {
   const char* value = std::getenv("TAV_REGENERATE_EXPECTED");
