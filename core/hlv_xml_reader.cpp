@@ -11,11 +11,36 @@ std::string FormatXmlReaderError(const std::string& file, unsigned long line, co
   return "XMLException Error at file \"" + file + "\", line " + std::to_string(line) + "\n  Message: " + message;
 }
 
+namespace {
+
+// A tree handed over for the next read of its file.
+struct KeptTree {
+  std::string path;
+  FileIdentity identity;
+  boost::property_tree::ptree tree;
+  bool held = false;
+};
+
+KeptTree& TheKeptTree() {
+  static KeptTree* kept = new KeptTree;
+  return *kept;
+}
+
+}  // namespace
+
 bool CHLVXmlReader::Read(std::string& error) {
   namespace xml = boost::property_tree::xml_parser;
+  const std::string path = FileSystemPath(m_path);
+  m_identified = GetFileIdentity(path, &m_identity);
+  KeptTree& kept = TheKeptTree();
+  if (kept.held && m_identified && kept.path == path && kept.identity == m_identity) {
+    m_tree.swap(kept.tree);
+    kept = KeptTree();
+    return true;
+  }
   boost::property_tree::ptree tree;
   try {
-    xml::read_xml(FileSystemPath(m_path), tree, xml::no_comments | xml::trim_whitespace, std::locale());
+    xml::read_xml(path, tree, xml::no_comments | xml::trim_whitespace, std::locale());
     if (tree.empty()) throw xml::xml_parser_error("the document holds no element", m_path, 0);
   } catch (const xml::xml_parser_error& e) {
     error = FormatXmlReaderError(e.filename(), e.line(), e.message());
@@ -24,4 +49,14 @@ bool CHLVXmlReader::Read(std::string& error) {
   }
   m_tree.swap(tree);
   return true;
+}
+
+void CHLVXmlReader::KeepForNextRead() {
+  KeptTree& kept = TheKeptTree();
+  kept = KeptTree();
+  if (!m_identified) return;
+  kept.path = FileSystemPath(m_path);
+  kept.identity = m_identity;
+  kept.tree.swap(m_tree);
+  kept.held = true;
 }

@@ -7,6 +7,8 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include "core/paths.h"
+
 class CHLVXmlReader {
  public:
   explicit CHLVXmlReader(const std::string& path) : m_path(path) {}
@@ -17,10 +19,17 @@ class CHLVXmlReader {
   // a failed read.
   bool Read(std::string& error);
 
+  // Hands the tree over to the next Read of the same file while the file
+  // stays unchanged, so a file read twice in a row is parsed once (a
+  // project's chip selection, then its CPU section). The tree is empty after.
+  void KeepForNextRead();
+
   boost::property_tree::ptree m_tree;
 
  private:
   std::string m_path;
+  FileIdentity m_identity;
+  bool m_identified = false;
 };
 
 // "XMLException Error at file \"<file>\", line <n>\n  Message: <message>"

@@ -219,6 +219,17 @@ bool GetFileTimes(const std::string& path, FileTimes* times) {
   return true;
 }
 
+bool GetFileIdentity(const std::string& path, FileIdentity* identity) {
+  struct stat status {};
+  if (::stat(FileSystemPath(path).c_str(), &status) != 0) return false;
+  identity->device = static_cast<uint64_t>(status.st_dev);
+  identity->inode = static_cast<uint64_t>(status.st_ino);
+  identity->size = static_cast<int64_t>(status.st_size);
+  identity->modifiedSeconds = static_cast<int64_t>(status.st_mtim.tv_sec);
+  identity->modifiedNanoseconds = static_cast<int64_t>(status.st_mtim.tv_nsec);
+  return true;
+}
+
 bool FileExists(const std::string& path) { return ::access(FileSystemPath(path).c_str(), F_OK) == 0; }
 
 bool CopyFileBinary(const std::string& sourcePath, const std::string& targetPath, std::string* error) {

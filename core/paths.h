@@ -53,6 +53,22 @@ struct FileTimes {
   int64_t modificationTime = 0;
 };
 bool GetFileTimes(const std::string& path, FileTimes* times);
+
+// What tells one version of a file from another: device, inode, size and the
+// modification time to the nanosecond. A save replaces a file by a rename,
+// so a new version has a new inode.
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  int64_t modifiedSeconds = 0;
+  int64_t modifiedNanoseconds = 0;
+  bool operator==(const FileIdentity& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           modifiedSeconds == other.modifiedSeconds && modifiedNanoseconds == other.modifiedNanoseconds;
+  }
+};
+bool GetFileIdentity(const std::string& path, FileIdentity* identity);
 bool FileExists(const std::string& path);
 
 // Copies the source byte for byte over the target: the copy is written to a

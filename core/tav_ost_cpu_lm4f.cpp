@@ -227,4 +227,6 @@ void ReadProjectChip(CString& vendor, CString& chipName, const char* projectPath
   vendor = chip ? AttributeText(*chip, "vendor") : std::string();
   chipName = chip ? AttributeText(*chip, "name") : std::string();
   target = chip ? AttributeText(*chip, "target") : std::string();
+  // The document reads the same file for its section next.
+  reader.KeepForNextRead();
 }

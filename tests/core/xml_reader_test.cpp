@@ -73,3 +73,33 @@ TEST_F(XmlReaderTest, FirstChildOfANameWins) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(XmlReaderKeepTest, AKeptTreeServesOnlyTheNextReadOfTheUnchangedFile) {
+  tavtest::TempDir dir;
+  const std::string path = dir.Write("project.tvq", "<TavProject><CPU a=\"1\"/></TavProject>");
+  std::string error;
+  CHLVXmlReader first(path);
+  ASSERT_TRUE(first.Read(error));
+  first.KeepForNextRead();
+  EXPECT_TRUE(first.m_tree.empty());
+  CHLVXmlReader second(path);
+  ASSERT_TRUE(second.Read(error));
+  EXPECT_EQ(AttributeText(*FirstChild(*FirstChild(second.m_tree, "TavProject"), "CPU"), "a"), "1");
+
+  second.KeepForNextRead();
+  tavtest::WriteFile(path, "<TavProject><CPU a=\"22\"/></TavProject>");
+  CHLVXmlReader changed(path);
+  ASSERT_TRUE(changed.Read(error));
+  EXPECT_EQ(AttributeText(*FirstChild(*FirstChild(changed.m_tree, "TavProject"), "CPU"), "a"), "22")
+      << "a changed file is read again";
+
+  changed.KeepForNextRead();
+  const std::string other = dir.Write("other.tvq", "<TavProject/>");
+  CHLVXmlReader another(other);
+  ASSERT_TRUE(another.Read(error));
+  EXPECT_EQ(FirstChild(another.m_tree, "TavProject")->size(), 0u) << "another file is not served the kept tree";
+}
+
+}  // namespace
