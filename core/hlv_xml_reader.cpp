@@ -21,9 +21,10 @@ struct KeptTree {
   bool held = false;
 };
 
+// Destroyed with the module when the host unloads it.
 KeptTree& TheKeptTree() {
-  static KeptTree* kept = new KeptTree;
-  return *kept;
+  static KeptTree kept;
+  return kept;
 }
 
 }  // namespace
