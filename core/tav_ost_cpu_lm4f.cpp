@@ -24,17 +24,6 @@ constexpr const char* kPluginIdentifier = "{6C1E3A52-8F0B-4D7E-9A14-2B5C7D9E0F31
 
 CTavOstCpuLM4F* g_application = nullptr;
 
-// Points the resource handle at the plug-in module itself for one load.
-template <typename Load>
-auto WithPluginModuleResources(Load load) {
-  AFX_MODULE_STATE* state = AfxGetModuleState();
-  const HINSTANCE saved = state->m_hCurrentResourceHandle;
-  state->m_hCurrentResourceHandle = PluginExtensionModule().hModule;
-  auto result = load();
-  state->m_hCurrentResourceHandle = saved;
-  return result;
-}
-
 }  // namespace
 
 CTavOstCpuLM4F* GetPluginApplication() { return g_application; }
@@ -142,15 +131,15 @@ int32_t CTavOstCpuLM4F::GetIconId() { return static_cast<int32_t>(IDI_PLUGIN); }
 int32_t CTavOstCpuLM4F::GetBitmapId() { return static_cast<int32_t>(IDB_PLUGIN); }
 
 HICON CTavOstCpuLM4F::LoadPluginIcon() {
-  return WithPluginModuleResources([] {
-    return static_cast<HICON>(LoadImageA(PluginModuleHandle(), MAKEINTRESOURCE(IDI_PLUGIN), IMAGE_ICON,
-                                         GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
-                                         LR_DEFAULTCOLOR));
-  });
+  CZOVApStaticModuleResource resources;
+  return static_cast<HICON>(LoadImageA(PluginModuleHandle(), MAKEINTRESOURCE(IDI_PLUGIN), IMAGE_ICON,
+                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
+                                       LR_DEFAULTCOLOR));
 }
 
 HBITMAP CTavOstCpuLM4F::LoadPluginBitmap() {
-  return WithPluginModuleResources([] { return LoadBitmapA(PluginModuleHandle(), MAKEINTRESOURCE(IDB_PLUGIN)); });
+  CZOVApStaticModuleResource resources;
+  return LoadBitmapA(PluginModuleHandle(), MAKEINTRESOURCE(IDB_PLUGIN));
 }
 
 void CTavOstCpuLM4F::Reserved1(int32_t) {}
