@@ -50,6 +50,9 @@ class CZOVApFormManager : public CZOVApFormList {
   void RemoveFormView(CZOVApFormView* view);
   // Destroys every view's window; answers 0.
   int DestroyAllFormViews() override;
+  // The active view gets its hidden id back, is hidden and stops being the
+  // frame's active view; no form is active afterwards.
+  void HideActiveForm() override;
   // Null when the index is not below the number of entries.
   CZOVApFormView* GetFormView(uint32_t index) const override;
 
