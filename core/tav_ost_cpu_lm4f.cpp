@@ -145,6 +145,7 @@ HBITMAP CTavOstCpuLM4F::LoadPluginBitmap() {
 void CTavOstCpuLM4F::Reserved1(int32_t) {}
 
 int32_t CTavOstCpuLM4F::OpenProject(const char* path) {
+  m_formManager->HideActiveForm();
   m_document->Reset();
   LoadChipSettings();
   if (path) m_document->LoadProject(path);
@@ -153,6 +154,7 @@ int32_t CTavOstCpuLM4F::OpenProject(const char* path) {
 }
 
 int32_t CTavOstCpuLM4F::OpenProjectFile(const char* path) {
+  m_formManager->HideActiveForm();
   m_document->Reset();
   ReadProjectChip(m_vendor, m_chipName, path, m_target);
   BuildDisplayName();
@@ -164,6 +166,7 @@ int32_t CTavOstCpuLM4F::OpenProjectFile(const char* path) {
 }
 
 int32_t CTavOstCpuLM4F::NewProject(int32_t) {
+  m_formManager->HideActiveForm();
   m_document->Reset();
   LoadChipSettings();
   RegisterForms();
@@ -194,6 +197,8 @@ bool CTavOstCpuLM4F::LoadChipSettings() {
 }
 
 bool CTavOstCpuLM4F::RegisterForms() { return RegisterPluginForms(*this); }
+
+void CTavOstCpuLM4F::AttachFormsToHostFrame() { m_formManager->SetFrame(m_hostFrame); }
 
 bool CTavOstCpuLM4F::GetInitProject(CString& initProject) const {
   if (const ChipInfo* chip = FindChipByName(m_chipFileModel, m_chipName)) {

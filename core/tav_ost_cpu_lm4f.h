@@ -44,6 +44,8 @@ class CTavOstCpuLM4F : public CZOVApCpuPlugin, public CZOVApApp {
   bool LoadChipSettings();
   // Creates the forms of the current chip.
   bool RegisterForms();
+  // Gives the form manager the host's frame window, the parent of the forms.
+  void AttachFormsToHostFrame();
   // The init-project text of the current chip and target; unchanged when
   // either is not listed. Always true.
   bool GetInitProject(CString& initProject) const;

@@ -1,5 +1,7 @@
 #include "forms/window_helpers.h"
 
+#include <cctype>
+#include <cstdint>
 #include <sstream>
 
 namespace GUI {
@@ -16,6 +18,23 @@ int FindComboItemByData(const CComboBox& combo, int32_t value) {
     if (static_cast<int32_t>(combo.GetItemData(index)) == value) return index;
   }
   return -1;
+}
+
+CString GetTrimmedWindowText(const CWnd& window) {
+  CString text;
+  window.GetWindowText(text);
+  text.Trim();
+  return text;
+}
+
+int32_t ReadUnsignedDecimalText(const CWnd& edit) {
+  const CString text = GetTrimmedWindowText(edit);
+  int64_t value = 0;
+  for (const char* digit = text.GetString(); std::isdigit(static_cast<unsigned char>(*digit)); ++digit) {
+    value = value * 10 + (*digit - '0');
+    if (value > INT32_MAX) return INT32_MAX;
+  }
+  return static_cast<int32_t>(value);
 }
 
 }  // namespace GUI

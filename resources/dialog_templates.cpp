@@ -1,0 +1,21 @@
+#include "resources/dialog_templates.h"
+
+#include "resources/resource_ids.h"
+
+namespace {
+
+struct DialogResource {
+  unsigned id;
+  tavwin::DialogTemplate (*make)();
+};
+
+constexpr DialogResource kDialogs[] = {
+    {IDD_CORE_VIEW, CoreViewTemplate},
+    {IDD_EXCEPTION_EDIT, ExceptionEditTemplate},
+};
+
+}  // namespace
+
+void RegisterPluginDialogs(HINSTANCE module) {
+  for (const DialogResource& dialog : kDialogs) tavwin::RegisterDialog(module, dialog.id, dialog.make());
+}
