@@ -64,7 +64,7 @@ HorizontalAlign ColumnAlign(int format) {
 
 // An arrow head pointing up, down, left or right, centred in the box.
 void Arrow(PictureCanvas& canvas, const RECT& box, int dx, int dy, Colour colour) {
-  const int size = std::max(2, std::min(Width(box), Height(box)) / 3);
+  const int size = std::max(2, std::min(Width(box) / 3, Height(box) / 2));
   const int x = box.left + Width(box) / 2;
   const int y = box.top + Height(box) / 2;
   if (dy != 0) {
@@ -161,7 +161,7 @@ void DrawEdit(PictureCanvas& canvas, const PaintedWindow& window) {
   TextStyle style = TextOf(window);
   if (window.style & ES_CENTER) style.align = HorizontalAlign::kCenter;
   if (window.style & ES_RIGHT) style.align = HorizontalAlign::kRight;
-  canvas.Text(Inset(window.client, 2, 0), window.text, style);
+  canvas.Text(Inset(window.client, 3, 0), window.text, style);
 }
 
 // --- Static ------------------------------------------------------------
@@ -235,8 +235,8 @@ void DrawUpDown(PictureCanvas& canvas, const PaintedWindow& window) {
     canvas.Fill(half, kFace);
     canvas.Edge(half, kRaised);
   }
-  Arrow(canvas, Inset(first, 2, 2), horizontal ? -1 : 0, horizontal ? 0 : -1, arrow);
-  Arrow(canvas, Inset(second, 2, 2), horizontal ? 1 : 0, horizontal ? 0 : 1, arrow);
+  Arrow(canvas, Inset(first, 1, 1), horizontal ? -1 : 0, horizontal ? 0 : -1, arrow);
+  Arrow(canvas, Inset(second, 1, 1), horizontal ? 1 : 0, horizontal ? 0 : 1, arrow);
 }
 
 // --- SysTabControl32 ---------------------------------------------------

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include <tavwin/babel.h>
+#include <tavwin/control_messages.h>
 #include <tavwin/fonts.h>
 #include <tavwin/form_view.h>
+#include <tavwin/user_actions.h>
 
 #include "host/control_drawings.h"
 
@@ -89,6 +91,16 @@ void Paint(PictureCanvas& canvas, HWND window, const RECT& place, const TextStyl
   canvas.Leave();
 }
 
+// The first visible tab control inside the window, depth first.
+HWND FindTabControl(HWND window) {
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child)) continue;
+    if (tavwin::IsWindowOfClass(child, WC_TABCONTROLA)) return child;
+    if (HWND inside = FindTabControl(child)) return inside;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 SIZE FormPictureSize(HWND form) {
@@ -117,6 +129,21 @@ bool DrawFormPicture(HWND form, const SIZE& size, const std::string& pngPath, st
   GetClientRect(form, &client);
   Paint(canvas, form, client, defaultFont, true);
   return canvas.WritePng(pngPath, error);
+}
+
+bool ClickFormTab(HWND form, int index, std::string* error) {
+  const HWND tabs = FindTabControl(form);
+  if (!tabs) {
+    if (error) *error = "the form has no tabs";
+    return false;
+  }
+  std::string refusal;
+  const tavwin::ActionFailureHandler previous =
+      tavwin::SetActionFailureHandler([&refusal](const std::string& report) { refusal = report; });
+  const bool clicked = tavwin::UserActions(GetParent(tabs)).ClickTab(GetDlgCtrlID(tabs), index);
+  tavwin::SetActionFailureHandler(previous);
+  if (!clicked && error) *error = refusal.substr(0, refusal.find('\n'));
+  return clicked;
 }
 
 }  // namespace tavhost

@@ -20,4 +20,9 @@ SIZE FormPictureSize(HWND form);
 // size, the window at the top left. False with the reason when it cannot.
 bool DrawFormPicture(HWND form, const SIZE& size, const std::string& pngPath, std::string* error);
 
+// Clicks a tab (from 0) of the first visible tab control inside the form
+// (a property sheet's), as a user would. False with the reason when the
+// form has no tabs or the click is refused.
+bool ClickFormTab(HWND form, int index, std::string* error);
+
 }  // namespace tavhost

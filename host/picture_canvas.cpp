@@ -57,8 +57,10 @@ PlainText WithoutMnemonic(const std::string& utf8) {
 }
 
 // A pango layout of the text in the style; the caller unrefs it.
-PangoLayout* LayOut(cairo_t* cairo, const std::string& utf8, const TextStyle& style, int width) {
-  PangoLayout* layout = pango_cairo_create_layout(cairo);
+PangoLayout* LayOut(cairo_t* cairo, PangoContext* context, const std::string& utf8, const TextStyle& style,
+                    int width) {
+  pango_cairo_update_context(cairo, context);
+  PangoLayout* layout = pango_layout_new(context);
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, kFontFamily);
   pango_font_description_set_absolute_size(font, style.pixelHeight * PANGO_SCALE);
@@ -95,12 +97,16 @@ PangoLayout* LayOut(cairo_t* cairo, const std::string& utf8, const TextStyle& st
 
 PictureCanvas::PictureCanvas(int width, int height)
     : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(width, 1), std::max(height, 1))),
-      cairo_(cairo_create(surface_)) {
+      cairo_(cairo_create(surface_)),
+      fontMap_(pango_cairo_font_map_new()),
+      context_(pango_font_map_create_context(fontMap_)) {
   SetColour(cairo_, 0xFFFFFF);
   cairo_paint(cairo_);
 }
 
 PictureCanvas::~PictureCanvas() {
+  g_object_unref(context_);
+  g_object_unref(fontMap_);
   cairo_destroy(cairo_);
   cairo_surface_destroy(surface_);
 }
@@ -209,7 +215,7 @@ void PictureCanvas::DashedFrame(const RECT& rect, Colour colour) {
 
 void PictureCanvas::Text(const RECT& box, const std::string& utf8, const TextStyle& style) {
   if (utf8.empty() || Width(box) <= 0 || Height(box) <= 0) return;
-  PangoLayout* layout = LayOut(cairo_, utf8, style, Width(box));
+  PangoLayout* layout = LayOut(cairo_, context_, utf8, style, Width(box));
   PangoRectangle extent{};
   pango_layout_get_pixel_extents(layout, nullptr, &extent);
   int x = box.left;
@@ -232,7 +238,7 @@ int PictureCanvas::TextWidth(const std::string& utf8, const TextStyle& style) {
   if (utf8.empty()) return 0;
   TextStyle single = style;
   single.wrap = false;
-  PangoLayout* layout = LayOut(cairo_, utf8, single, 0);
+  PangoLayout* layout = LayOut(cairo_, context_, utf8, single, 0);
   PangoRectangle extent{};
   pango_layout_get_pixel_extents(layout, nullptr, &extent);
   g_object_unref(layout);

@@ -12,6 +12,8 @@
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _PangoContext PangoContext;
+typedef struct _PangoFontMap PangoFontMap;
 
 namespace tavhost {
 
@@ -67,6 +69,9 @@ class PictureCanvas {
  private:
   cairo_surface_t* surface_;
   cairo_t* cairo_;
+  // A font map of the canvas's own, so that all it caches goes with it.
+  PangoFontMap* fontMap_;
+  PangoContext* context_;
 };
 
 }  // namespace tavhost

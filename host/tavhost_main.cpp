@@ -11,9 +11,7 @@
 
 #include <CLI/CLI.hpp>
 #include <tavwin/babel.h>
-#include <tavwin/control_messages.h>
 #include <tavwin/message_box.h>
-#include <tavwin/user_actions.h>
 
 #include "host/form_picture.h"
 #include "host/host_stand_in.h"
@@ -232,16 +230,6 @@ int FindForm(const std::vector<ListedForm>& forms, const std::string& wanted) {
   return -1;
 }
 
-// The first visible tab control inside the window, depth first.
-HWND FindTabControl(HWND window) {
-  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (!IsWindowVisible(child)) continue;
-    if (tavwin::IsWindowOfClass(child, WC_TABCONTROLA)) return child;
-    if (HWND inside = FindTabControl(child)) return inside;
-  }
-  return nullptr;
-}
-
 int RunPicture(const CommonOptions& common, const std::string& project, const std::string& wanted,
                const std::string& output, int tab) {
   Session session(common);
@@ -260,17 +248,12 @@ int RunPicture(const CommonOptions& common, const std::string& project, const st
     return 1;
   }
   const HWND form = forms[static_cast<size_t>(index)].window;
-  if (tab >= 0) {
-    // The tab is clicked as a user would click it.
-    const HWND tabs = FindTabControl(form);
-    if (!tabs) {
-      std::cerr << "tavhost: form " << index << " has no tabs\n";
-      return 1;
-    }
-    if (!tavwin::UserActions(GetParent(tabs)).ClickTab(GetDlgCtrlID(tabs), tab)) return 1;
+  std::string error;
+  if (tab >= 0 && !tavhost::ClickFormTab(form, tab, &error)) {
+    std::cerr << "tavhost: form " << index << ": " << error << "\n";
+    return 1;
   }
   const SIZE size = tavhost::FormPictureSize(form);
-  std::string error;
   if (!tavhost::DrawFormPicture(form, size, output, &error)) {
     std::cerr << "tavhost: " << error << "\n";
     return 1;

@@ -272,6 +272,23 @@ TEST_F(FormPictureTest, AnAlignedUpDownIsDrawnInsideItsBuddysRectangle) {
   EXPECT_EQ(spin.bottom, designed.bottom);
 }
 
+TEST_F(FormPictureTest, ATabOfTheFormIsClickedAsAUserWould) {
+  const std::string before = pictures.File("fixture-form-tab1.png");
+  const std::string after = pictures.File("fixture-form-tab0.png");
+  const SIZE size = tavhost::FormPictureSize(form->m_hWnd);
+  ASSERT_TRUE(tavhost::DrawFormPicture(form->m_hWnd, size, before, nullptr));
+  std::string error;
+  EXPECT_TRUE(tavhost::ClickFormTab(form->m_hWnd, 0, &error)) << error;
+  EXPECT_EQ(SendMessageA(GetDlgItem(form->m_hWnd, kTab), TCM_GETCURSEL, 0, 0), 0);
+  ASSERT_TRUE(tavhost::DrawFormPicture(form->m_hWnd, size, after, nullptr));
+  EXPECT_NE(tavtest::ReadFile(before), tavtest::ReadFile(after));
+  EXPECT_FALSE(tavhost::ClickFormTab(form->m_hWnd, 7, &error));
+  EXPECT_EQ(error, "Click tab 7 refused on SysTabControl32 \"\" id=105: there is no such tab");
+  ShowWindow(GetDlgItem(form->m_hWnd, kTab), SW_HIDE);
+  EXPECT_FALSE(tavhost::ClickFormTab(form->m_hWnd, 0, &error));
+  EXPECT_EQ(error, "the form has no tabs");
+}
+
 TEST_F(FormPictureTest, AFormWithoutAWindowOrASizeDrawsNothing) {
   std::string error;
   EXPECT_FALSE(tavhost::DrawFormPicture(nullptr, SIZE{10, 10}, pictures.File("none.png"), &error));
@@ -365,7 +382,7 @@ int RunPictureCommand(const std::string& project, const std::string& form, const
 
 bool HasTabs(HWND window) {
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (tavwin::IsWindowOfClass(child, WC_TABCONTROLA) || HasTabs(child)) return true;
+    if ((IsWindowVisible(child) && tavwin::IsWindowOfClass(child, WC_TABCONTROLA)) || HasTabs(child)) return true;
   }
   return false;
 }
