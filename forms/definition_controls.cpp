@@ -1,6 +1,5 @@
 #include "forms/definition_controls.h"
 
-#include "model/zova_vemo_check_box.h"
 #include "model/zova_vemo_combo_box.h"
 #include "model/zova_vemo_spin_box.h"
 
@@ -10,13 +9,6 @@ void ApplySpinBoxControl(const VEMO::CZOVAVemoElement* category, const char* par
                          CWnd& upDown, CWnd& buddy) {
   if (const auto* spinBox = FindControlElement<VEMO::CZOVAVemoSpinBox>(category, parameter, control)) {
     VEMO::ApplySpinBoxElement(upDown, *spinBox, buddy);
-  }
-}
-
-void ApplyCheckBoxControl(const VEMO::CZOVAVemoElement* category, const char* parameter, const char* control,
-                          CWnd& button) {
-  if (const auto* checkBox = FindControlElement<VEMO::CZOVAVemoCheckBox>(category, parameter, control)) {
-    VEMO::ApplyButtonElement(button, *checkBox);
   }
 }
 

@@ -1,6 +1,6 @@
 // What the channel forms do between a definition category and their
 // controls: find a control element of one of the category's parameters,
-// put spin boxes and check boxes onto their controls, and move a value
+// put a spin box onto its up-down and buddy, and move a value
 // between a combo box element and the combo box that holds its items in
 // their order. A missing element leaves the control as it is.
 #pragma once
@@ -29,9 +29,6 @@ const T* FindControlElement(const VEMO::CZOVAVemoElement* category, const char* 
 // The spin box element onto the up-down control and its buddy edit.
 void ApplySpinBoxControl(const VEMO::CZOVAVemoElement* category, const char* parameter, const char* control,
                          CWnd& upDown, CWnd& buddy);
-// The check box element's enable and checked flags onto the button.
-void ApplyCheckBoxControl(const VEMO::CZOVAVemoElement* category, const char* parameter, const char* control,
-                          CWnd& button);
 
 // Selects, by its index, the first item whose data is the value; without
 // such an item the selection stays.

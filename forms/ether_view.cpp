@@ -108,6 +108,11 @@ const VEMO::CZOVAVemoEther* CEtherView::EtherElement() const {
   return VEMO::GetChildElementOf<VEMO::CZOVAVemoEther>(&settings->m_etherSettings, name);
 }
 
+const VEMO::CZOVAVemoComboBox* CEtherView::ListElement(const VEMO::CZOVAVemoEther* ether, int list) {
+  return GUI::FindControlElement<VEMO::CZOVAVemoComboBox>(ether, kListFields[list].parameter,
+                                                          kListFields[list].control);
+}
+
 void CEtherView::InitControls() {
   const VEMO::CZOVAVemoEther* ether = EtherElement();
   if (!ether) return;
@@ -124,8 +129,7 @@ void CEtherView::InitControls() {
                              m_numberEdits[i]);
   }
   for (int i = 0; i < kListCount; ++i) {
-    const auto* list = GUI::FindControlElement<VEMO::CZOVAVemoComboBox>(ether, kListFields[i].parameter,
-                                                                       kListFields[i].control);
+    const VEMO::CZOVAVemoComboBox* list = ListElement(ether, i);
     if (list) VEMO::FillComboBox(m_lists[i], *list, i == kMii);
   }
 }
@@ -138,8 +142,7 @@ void CEtherView::LoadControls() {
   for (int i = 0; i < kNumberCount; ++i) m_numberEdits[i].SetWindowText(FormatInt(record->*kNumberFields[i].field));
   const VEMO::CZOVAVemoEther* ether = EtherElement();
   for (int i = 0; i < kListCount; ++i) {
-    const auto* list = GUI::FindControlElement<VEMO::CZOVAVemoComboBox>(ether, kListFields[i].parameter,
-                                                                       kListFields[i].control);
+    const VEMO::CZOVAVemoComboBox* list = ListElement(ether, i);
     if (list) GUI::SelectItemOfValue(m_lists[i], *list, record->*kListFields[i].field);
   }
   RegisterEtherKernelObjects(*document, m_channel, record->use);
@@ -155,8 +158,7 @@ void CEtherView::StoreControls() {
     }
     const VEMO::CZOVAVemoEther* ether = EtherElement();
     for (int i = 0; i < kListCount; ++i) {
-      const auto* list = GUI::FindControlElement<VEMO::CZOVAVemoComboBox>(ether, kListFields[i].parameter,
-                                                                         kListFields[i].control);
+      const VEMO::CZOVAVemoComboBox* list = ListElement(ether, i);
       if (!list) continue;
       if (const auto value = GUI::SelectedItemValue(m_lists[i], *list)) record->*kListFields[i].field = *value;
     }

@@ -132,6 +132,14 @@ const VEMO::CZOVAVemoUart* CMfsifView::UartElement() const {
   return VEMO::GetChildElementOf<VEMO::CZOVAVemoUart>(GUI::GetLM4FSettings(m_document), name);
 }
 
+const VEMO::CZOVAVemoComboBox* CMfsifView::ListElement(const VEMO::CZOVAVemoUart* uart, int list) {
+  return GUI::FindControlElement<VEMO::CZOVAVemoComboBox>(uart, kListFields[list].parameter, kListFields[list].control);
+}
+
+const VEMO::CZOVAVemoCheckBox* CMfsifView::FlagElement(const VEMO::CZOVAVemoUart* uart, int flag) {
+  return GUI::FindControlElement<VEMO::CZOVAVemoCheckBox>(uart, kFlagFields[flag].parameter, kFlagFields[flag].control);
+}
+
 void CMfsifView::InitControls() {
   const VEMO::CZOVAVemoUart* uart = UartElement();
   m_use.SetCheck(BST_UNCHECKED);
@@ -147,13 +155,12 @@ void CMfsifView::InitControls() {
   }
   GUI::ApplySpinBoxControl(uart, kTriggerParameter, kTriggerControl, m_triggerLevelSpin, m_triggerLevel);
   for (int i = 0; i < kFlagCount; ++i) {
-    GUI::ApplyCheckBoxControl(uart, kFlagFields[i].parameter, kFlagFields[i].control, m_flags[i]);
+    if (const VEMO::CZOVAVemoCheckBox* flag = FlagElement(uart, i)) VEMO::ApplyButtonElement(m_flags[i], *flag);
   }
   const CCpuLM4FConfigs* configs = GUI::GetLM4FConfigs(m_document);
   ShowRelocation(configs && configs->m_ports.empty());
   for (int i = 0; i < kListCount; ++i) {
-    const auto* list = GUI::FindControlElement<VEMO::CZOVAVemoComboBox>(uart, kListFields[i].parameter,
-                                                                       kListFields[i].control);
+    const VEMO::CZOVAVemoComboBox* list = ListElement(uart, i);
     if (list) VEMO::FillComboBox(m_lists[i], *list, false);
   }
 }
@@ -195,8 +202,7 @@ void CMfsifView::LoadControls() {
   m_triggerLevel.SetWindowText(FormatLong(record->FIFO_RTRG));
   const VEMO::CZOVAVemoUart* uart = UartElement();
   for (int i = 0; i < kListCount; ++i) {
-    const auto* list = GUI::FindControlElement<VEMO::CZOVAVemoComboBox>(uart, kListFields[i].parameter,
-                                                                       kListFields[i].control);
+    const VEMO::CZOVAVemoComboBox* list = ListElement(uart, i);
     if (list) GUI::SelectItemOfValue(m_lists[i], *list, record->*kListFields[i].field);
   }
   RegisterUartKernelObjects(record->use);
@@ -214,8 +220,7 @@ void CMfsifView::StoreControls() {
   const VEMO::CZOVAVemoUart* uart = UartElement();
   for (int i = 0; i < kListCount; ++i) {
     if (i == kRelocation && !RelocationShown()) continue;
-    const auto* list = GUI::FindControlElement<VEMO::CZOVAVemoComboBox>(uart, kListFields[i].parameter,
-                                                                       kListFields[i].control);
+    const VEMO::CZOVAVemoComboBox* list = ListElement(uart, i);
     if (!list) continue;
     if (const auto value = GUI::SelectedItemValue(m_lists[i], *list)) record->*kListFields[i].field = *value;
   }
@@ -238,13 +243,11 @@ void CMfsifView::UpdateControlStates() {
 
 void CMfsifView::ApplyDefinitionLocks(const VEMO::CZOVAVemoUart* uart) {
   for (int i = 0; i < kFlagCount; ++i) {
-    const auto* flag = GUI::FindControlElement<VEMO::CZOVAVemoCheckBox>(uart, kFlagFields[i].parameter,
-                                                                       kFlagFields[i].control);
+    const VEMO::CZOVAVemoCheckBox* flag = FlagElement(uart, i);
     if (flag) m_flags[i].EnableWindow(flag->m_enable);
   }
   for (int i = 0; i < kListCount; ++i) {
-    const auto* list = GUI::FindControlElement<VEMO::CZOVAVemoComboBox>(uart, kListFields[i].parameter,
-                                                                       kListFields[i].control);
+    const VEMO::CZOVAVemoComboBox* list = ListElement(uart, i);
     if (list) m_lists[i].EnableWindow(list->m_enable);
   }
 }
