@@ -26,7 +26,8 @@ constexpr int kNumberRow = 44;
 constexpr int kLevelRow = 64;
 constexpr int RowTop(int row) { return 94 + 20 * row; }
 
-tavwin::DialogItemTemplate RowLabel(const char* text, int top, DWORD style = dialog_parts::kLabel, int id = IDC_STATIC) {
+tavwin::DialogItemTemplate RowLabel(const char* text, int top, DWORD style = dialog_parts::kLabel,
+                                    int id = IDC_STATIC) {
   return Item(WC_STATICA, id, text, style, kLabelX, top + kLabelDrop, kLabelWidth, 8);
 }
 tavwin::DialogItemTemplate NumberEdit(int id, int top) {
@@ -51,8 +52,8 @@ tavwin::DialogTemplate MfsifViewTemplate() {
       {
           Item(WC_BUTTONA, IDC_MFSIF_FRAME, "UART", kGroupBox & kHidden, 7, 4, 443, 302),
           Item(WC_BUTTONA, IDC_MFSIF_USE, "使用する", kCheckBox, kLabelX, 14, 60, 10),
-          Item(WC_EDITA, IDC_MFSIF_RX_NUMBER, "", (kReadOnlyEdit | WS_TABSTOP) & kHidden, 238, kNumberRow,
-               kNumberWidth, kRowHeight),
+          Item(WC_EDITA, IDC_MFSIF_RX_NUMBER, "", (kReadOnlyEdit | WS_TABSTOP) & kHidden, 238, kNumberRow, kNumberWidth,
+               kRowHeight),
           ReadOnlyEdit(IDC_MFSIF_NUMBER, kNumberRow, kNumberWidth),
           Item(WC_STATICA, IDC_STATIC, "受信", kLabel & kHidden, 210, kNumberRow + kLabelDrop, 24, 8),
           RowLabel("割込み番号", kNumberRow),
