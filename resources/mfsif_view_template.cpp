@@ -12,8 +12,8 @@ using dialog_parts::Item;
 
 constexpr DWORD kHidden = ~WS_VISIBLE;
 constexpr int kLabelX = 22;
-constexpr int kLabelWidth = 112;
-constexpr int kFieldX = 140;
+constexpr int kLabelWidth = 122;
+constexpr int kFieldX = 150;
 constexpr int kNumberWidth = 60;
 constexpr int kTextWidth = 120;
 constexpr int kRowHeight = 14;
@@ -52,10 +52,10 @@ tavwin::DialogTemplate MfsifViewTemplate() {
       {
           Item(WC_BUTTONA, IDC_MFSIF_FRAME, "UART", kGroupBox & kHidden, 7, 4, 443, 302),
           Item(WC_BUTTONA, IDC_MFSIF_USE, "使用する", kCheckBox, kLabelX, 14, 60, 10),
-          Item(WC_EDITA, IDC_MFSIF_RX_NUMBER, "", (kReadOnlyEdit | WS_TABSTOP) & kHidden, 238, kNumberRow, kNumberWidth,
+          Item(WC_EDITA, IDC_MFSIF_RX_NUMBER, "", (kReadOnlyEdit | WS_TABSTOP) & kHidden, 240, kNumberRow, 30,
                kRowHeight),
           ReadOnlyEdit(IDC_MFSIF_NUMBER, kNumberRow, kNumberWidth),
-          Item(WC_STATICA, IDC_STATIC, "受信", kLabel & kHidden, 210, kNumberRow + kLabelDrop, 24, 8),
+          Item(WC_STATICA, IDC_STATIC, "受信", kLabel & kHidden, 218, kNumberRow + kLabelDrop, 20, 8),
           RowLabel("割込み番号", kNumberRow),
           RowLabel("受信待ちセマフォID", RowTop(1)),
           ReadOnlyEdit(IDC_MFSIF_TX_SEMAPHORE, RowTop(0), kTextWidth),
@@ -63,7 +63,7 @@ tavwin::DialogTemplate MfsifViewTemplate() {
           RowLabel("送信待ちセマフォID", RowTop(0)),
           RowLabel("デバイスID", RowTop(2)),
           Item(WC_EDITA, IDC_MFSIF_DEVICE_ID, "", kEdit, kFieldX, RowTop(2), kTextWidth, kRowHeight),
-          Item(WC_BUTTONA, IDC_STATIC, "割込み番号", kGroupBox, 14, 30, 292, 56),
+          Item(WC_BUTTONA, IDC_STATIC, "割込み番号", kGroupBox, 14, 30, kFieldX + kTextWidth + 8 - 14, 56),
           NumberEdit(IDC_MFSIF_LEVEL, kLevelRow),
           UpDown(IDC_MFSIF_LEVEL_SPIN, kLevelRow),
           RowLabel("割込みレベル", kLevelRow),
