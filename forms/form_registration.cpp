@@ -7,7 +7,9 @@
 #include "core/plugin_parts.h"
 #include "core/tav_ost_cpu_lm4f.h"
 #include "forms/core_view.h"
+#include "forms/ether_view.h"
 #include "forms/form_param.h"
+#include "forms/mfsif_view.h"
 #include "forms/zovap_form_manager.h"
 #include "lm4f/chip_families.h"
 #include "lm4f/cpu_lm4f_document.h"
@@ -32,6 +34,13 @@ CString LoadFormTitle(UINT id) {
   return title;
 }
 
+// A channel's form title: the string followed by the channel number (UART0).
+CString ChannelTitle(UINT id, int32_t channel) {
+  CString title;
+  title.Format("%s%d", LoadFormTitle(id).GetString(), channel);
+  return title;
+}
+
 class FormRegistration {
  public:
   // Counts the chip's UART, Ethernet and port channels, then asks the host
@@ -47,6 +56,20 @@ class FormRegistration {
   }
 
   void AddCoreForm() { Add(RUNTIME_CLASS(CCoreView), LoadFormTitle(IDS_FORM_CORE), kFormCore); }
+
+  void AddUartForms() {
+    for (int32_t channel = 0; channel < m_uartCount; ++channel) {
+      Add(RUNTIME_CLASS(CMfsifView), ChannelTitle(IDS_FORM_UART, channel), kFormUart, channel);
+    }
+  }
+
+  // Only while the host offers its TCP/IP stack.
+  void AddEtherForms() {
+    if (!m_netStackAvailable) return;
+    for (int32_t channel = 0; channel < m_etherCount; ++channel) {
+      Add(RUNTIME_CLASS(CEtherView), ChannelTitle(IDS_FORM_ETHERNET, channel), kFormEthernet, channel);
+    }
+  }
 
  private:
   void Add(const CRuntimeClass* viewClass, const CString& title, FormKind kind, int32_t channel = 0) {
@@ -79,6 +102,8 @@ bool RegisterPluginForms(CTavOstCpuLM4F& app) {
   CZOVApStaticModuleResource resources;
   try {
     registration.AddCoreForm();
+    registration.AddUartForms();
+    registration.AddEtherForms();
   } catch (CException* error) {
     // The forms made before it stay.
     error->ReportError();
