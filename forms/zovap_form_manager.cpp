@@ -26,6 +26,22 @@ CZOVApFormView* CZOVApFormManager::AddFormView(const CRuntimeClass* viewClass, c
     delete object;
     return nullptr;
   }
+  try {
+    return PlaceFormView(view, viewClass, param, title, kind, kindAgain);
+  } catch (...) {
+    // Nothing half made stays: a view whose window exists goes with it.
+    if (::IsWindow(view->GetSafeHwnd())) {
+      view->DestroyWindow();
+    } else {
+      delete view;
+    }
+    throw;
+  }
+}
+
+CZOVApFormView* CZOVApFormManager::PlaceFormView(CZOVApFormView* view, const CRuntimeClass* viewClass,
+                                                 const FormParam* param, const CString& title, int32_t kind,
+                                                 int32_t kindAgain) {
   CCreateContext context;
   context.m_pNewViewClass = viewClass;
   context.m_pCurrentFrame = m_frame;
