@@ -77,6 +77,7 @@ constexpr UINT EN_UPDATE = 0x0400;
 constexpr DWORD SS_LEFT = 0x0000;
 constexpr DWORD SS_CENTER = 0x0001;
 constexpr DWORD SS_RIGHT = 0x0002;
+constexpr DWORD SS_BLACKFRAME = 0x0007;
 
 // Combo boxes
 constexpr UINT CB_GETEDITSEL = 0x0140;
