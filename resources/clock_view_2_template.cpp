@@ -21,6 +21,7 @@ tavwin::DialogTemplate ClockView2Template() {
   constexpr DWORD kCaption = kControl | SS_CENTER;
   constexpr int kCaptionWidth = 44;
   constexpr int kCaptionHeight = 18;
+  constexpr int kPllValueWidth = 43;
   auto caption = [&](const char* text, int x, int y, DWORD style) {
     return dialog_parts::Item(WC_STATICA, IDC_STATIC, text, style, x, y, kCaptionWidth, kCaptionHeight);
   };
@@ -30,9 +31,11 @@ tavwin::DialogTemplate ClockView2Template() {
       ValueStatic(IDC_CLOCK2_LFIOSC, "33000", kHiddenValue, 238, 25, 34, 12),
       Radio(IDC_CLOCK2_PLL_MOSC, kFirstTabRadio, 67, 62, 10, 10),
       Radio(IDC_CLOCK2_PLL_PIOSC, kTabRadio, 94, 61, 9, 10),
-      ValueStatic(IDC_CLOCK2_MDIV, "スタティック", kRightValue, 57, 95, 34, 12),
-      ValueStatic(IDC_CLOCK2_NQ, "スタティック", kRightValue, 57, 111, 34, 12),
-      ValueStatic(IDC_CLOCK2_VCO, "480000000", kRightValue, 56, 127, 37, 12),
+      // Wide enough for the ten characters of their values, which a
+      // right-aligned static would otherwise wrap out of sight.
+      ValueStatic(IDC_CLOCK2_MDIV, "スタティック", kRightValue, 57, 95, kPllValueWidth, 12),
+      ValueStatic(IDC_CLOCK2_NQ, "スタティック", kRightValue, 57, 111, kPllValueWidth, 12),
+      ValueStatic(IDC_CLOCK2_VCO, "480000000", kRightValue, 55, 127, kPllValueWidth, 12),
       List(IDC_CLOCK2_UNUSED_LIST, "63.5", kUnused, 165, 263, 37, 15),
       Radio(IDC_CLOCK2_USEPLL_ON, kFirstTabRadio, 68, 221, 8, 13),
       Radio(IDC_CLOCK2_USEPLL_OFF, kTabRadio, 176, 221, 8, 13),
