@@ -1,6 +1,7 @@
 #include "forms/clock_form_support.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/text_helpers.h"
 #include "forms/lm4f_form_data.h"
@@ -101,6 +102,13 @@ uint32_t TruncateToLow32(double value) {
 }
 
 double DivideOrZero(double dividend, double divisor) { return divisor == 0.0 ? 0.0 : dividend / divisor; }
+
+float RoundToFloat(double value) {
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  if (value > kLargest) return std::numeric_limits<float>::infinity();
+  if (value < -kLargest) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(value);
+}
 
 uint32_t ReadUnsignedText(const CWnd& window) {
   CString text;

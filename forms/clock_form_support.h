@@ -79,6 +79,8 @@ const CButton* FirstChecked(std::initializer_list<const CButton*> buttons);
 uint32_t TruncateToLow32(double value);
 // The quotient in double precision, or 0 for a divider of 0.
 double DivideOrZero(double dividend, double divisor);
+// A kept intermediate value: the nearest float, infinite beyond its range.
+float RoundToFloat(double value);
 
 // The window's text read as an unsigned decimal number (formatted
 // extraction, 0 when nothing can be read).

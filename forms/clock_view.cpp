@@ -204,8 +204,8 @@ float CClockView::RecalcPll(const VEMO::CZOVAVemoElement* category, CCpuLM4FConf
   CString text;
   text.Format("%7.0lf", divisorPlusOne);
   m_pllN1.SetWindowText(text);
-  const auto output =
-      static_cast<float>(DivideOrZero(static_cast<double>(source) * static_cast<double>(multiplier), divisorPlusOne));
+  const float output =
+      RoundToFloat(DivideOrZero(static_cast<double>(source) * static_cast<double>(multiplier), divisorPlusOne));
   text.Format("%10.0lf", static_cast<double>(output));
   m_pllOut.SetWindowText(text);
   return output;

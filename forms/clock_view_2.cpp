@@ -142,8 +142,14 @@ void CClockView_2::ApplyClockParameter(const CString& name, const VEMO::CZOVAVem
     }
     return;
   }
-  if (name == "CFG_LM4F_PSYSDIV") return ApplySpinBoxChild(parameter, "IDC_EDIT_PSYSDIV", m_psysdivSpin, m_psysdiv);
-  if (name == "CFG_LM4F_OSYSDIV") return ApplySpinBoxChild(parameter, "IDC_EDIT_OSYSDIV", m_osysdivSpin, m_osysdiv);
+  if (name == "CFG_LM4F_PSYSDIV") {
+    ApplySpinBoxChild(parameter, "IDC_EDIT_PSYSDIV", m_psysdivSpin, m_psysdiv);
+    return;
+  }
+  if (name == "CFG_LM4F_OSYSDIV") {
+    ApplySpinBoxChild(parameter, "IDC_EDIT_OSYSDIV", m_osysdivSpin, m_osysdiv);
+    return;
+  }
   for (const PllList& pll : PllLists()) {
     if (name != pll.symbol) continue;
     const VEMO::CZOVAVemoElement* control = VEMO::GetChildElement(&parameter, pll.control);
@@ -231,17 +237,17 @@ uint32_t CClockView_2::RecalcVco(const PllValues& values, uint32_t input) {
   const CButton* vco = FirstChecked({&m_vco480, &m_vco320});
   if (!vco) return input;
   const size_t set = vco == &m_vco480 ? kMint : kMint2;
-  const auto multiplier =
-      static_cast<float>(values[set + kMint] + static_cast<double>(values[set + kMfrac]) * kFractionStep);
-  const auto dividers = static_cast<float>((static_cast<double>(values[set + kQ]) + 1.0) *
-                                           (static_cast<double>(values[set + kN]) + 1.0));
+  const float multiplier =
+      RoundToFloat(static_cast<double>(values[set + kMint]) + static_cast<double>(values[set + kMfrac]) * kFractionStep);
+  const float dividers =
+      RoundToFloat((static_cast<double>(values[set + kQ]) + 1.0) * (static_cast<double>(values[set + kN]) + 1.0));
   CString text;
   text.Format("%10.6lf", static_cast<double>(multiplier));
   m_mdiv.SetWindowText(text);
   text.Format("%10.6lf", static_cast<double>(dividers));
   m_nq.SetWindowText(text);
-  const auto frequency = static_cast<float>(DivideOrZero(
-      static_cast<double>(input) * static_cast<double>(multiplier), static_cast<double>(dividers)));
+  const float frequency = RoundToFloat(
+      DivideOrZero(static_cast<double>(input) * static_cast<double>(multiplier), static_cast<double>(dividers)));
   text.Format("%10.0lf", static_cast<double>(frequency));
   m_vco.SetWindowText(text);
   return TruncateToLow32(frequency);
