@@ -51,10 +51,12 @@ inline tavwin::DialogItemTemplate Label(const char* text, int x, int y, int widt
   return dialog_parts::Item(WC_STATICA, IDC_STATIC, text, style, x, y, width, kLabelHeight);
 }
 
-// A divider of a branch, such as the 4 of "/ 4", in a client edge.
-inline tavwin::DialogItemTemplate DividerBox(const char* divider, int x, int y) {
+// A divider of a branch, such as the 4 of "/ 4", in a client edge; a taller
+// one spans the wire down to its radio, its divider centred.
+inline tavwin::DialogItemTemplate DividerBox(const char* divider, int x, int y, int height = kDividerBoxSize) {
+  const DWORD style = height > kDividerBoxSize ? kLabel | SS_CENTERIMAGE : kLabel;
   tavwin::DialogItemTemplate item =
-      dialog_parts::Item(WC_STATICA, IDC_STATIC, divider, kLabel, x, y, kDividerBoxSize, kDividerBoxSize);
+      dialog_parts::Item(WC_STATICA, IDC_STATIC, divider, style, x, y, kDividerBoxSize, height);
   item.exStyle = WS_EX_CLIENTEDGE;
   return item;
 }

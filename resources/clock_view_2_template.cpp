@@ -97,8 +97,8 @@ tavwin::DialogTemplate ClockView2Template() {
       caption("内蔵発振器(PIOSC)", 281, 94, kCaption),
       caption("内蔵発振器(PIOSC48)", 338, 94, kCaption),
       caption("内蔵発振器(LFIOSC)", 395, 94, kCaption & ~WS_VISIBLE),
-      // The divide-by-3 branch of PIOSC48.
-      DividerBox("3", 346, 139),
+      // The divide-by-3 branch of PIOSC48, down to its radio.
+      DividerBox("3", 346, 139, 24),
       Label("/", 338, 141, 6),
       dialog_parts::Item(WC_BUTTONA, IDC_STATIC, "PLL", dialog_parts::kGroupBox, 24, 85, 92, 59),
 
@@ -123,7 +123,7 @@ tavwin::DialogTemplate ClockView2Template() {
       VLine(219, 235, 8),
       // The alternate clock's oscillators into their choice, and on.
       VLine(299, 127, 36),
-      VLine(351, 149, 14),
+      VLine(351, 127, 12),
       VLine(368, 127, 36),
       VLine(411, 125, 38, kHiddenLine),
       HLine(299, 178, 70),
