@@ -237,8 +237,8 @@ uint32_t CClockView_2::RecalcVco(const PllValues& values, uint32_t input) {
   const CButton* vco = FirstChecked({&m_vco480, &m_vco320});
   if (!vco) return input;
   const size_t set = vco == &m_vco480 ? kMint : kMint2;
-  const float multiplier =
-      RoundToFloat(static_cast<double>(values[set + kMint]) + static_cast<double>(values[set + kMfrac]) * kFractionStep);
+  const double fraction = static_cast<double>(values[set + kMfrac]) * kFractionStep;
+  const float multiplier = RoundToFloat(static_cast<double>(values[set + kMint]) + fraction);
   const float dividers =
       RoundToFloat((static_cast<double>(values[set + kQ]) + 1.0) * (static_cast<double>(values[set + kN]) + 1.0));
   CString text;

@@ -304,7 +304,10 @@ TEST_F(Tm4c129ClockFormTest, TheSavedProjectAndTheGeneratedClockAgreeWithTheForm
   } cases[] = {
       {{}, "6", "80000000", {"<CFG_LM4F_PSYSDIV>6</CFG_LM4F_PSYSDIV>"}},
       {{kVco320}, "4", "80000000", {"<CFG_LM4F_PLLVCO>1</CFG_LM4F_PLLVCO>", "<CFG_LM4F_MINT2>64</CFG_LM4F_MINT2>"}},
-      {{kUsePllOff, kOscPiosc}, "4", "16000000", {"<CFG_LM4F_USEPLL>0</CFG_LM4F_USEPLL>", "<CFG_LM4F_RSC>0</CFG_LM4F_RSC>"}},
+      {{kUsePllOff, kOscPiosc},
+       "4",
+       "16000000",
+       {"<CFG_LM4F_USEPLL>0</CFG_LM4F_USEPLL>", "<CFG_LM4F_RSC>0</CFG_LM4F_RSC>"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);

@@ -216,8 +216,8 @@ TEST_F(Tm4c123ClockFormTest, TheSavedProjectAndTheGeneratedClockAgreeWithTheForm
     const char* shown;
     std::vector<std::string> saved;
   } cases[] = {
-      {{}, kSysdiv2, "4", "50000000", {"<CFG_LM4F_SYSDIV2>4</CFG_LM4F_SYSDIV2>", "<CFG_LM4F_BYPASS>0</CFG_LM4F_BYPASS>"}},
-      {{kBypass}, kSysdiv, "4", "4000000", {"<CFG_LM4F_SYSDIV>4</CFG_LM4F_SYSDIV>", "<CFG_LM4F_BYPASS>1</CFG_LM4F_BYPASS>"}},
+      {{}, kSysdiv2, "4", "50000000", {"<CFG_LM4F_SYSDIV2>4</", "<CFG_LM4F_BYPASS>0</"}},
+      {{kBypass}, kSysdiv, "4", "4000000", {"<CFG_LM4F_SYSDIV>4</", "<CFG_LM4F_BYPASS>1</"}},
       {{kSourcePiosc}, kSysdiv2, "5", "40000000", {"<CFG_LM4F_RSC>1</CFG_LM4F_RSC>"}},
   };
   for (const auto& c : cases) {
@@ -344,7 +344,8 @@ TEST_F(Tm4c123ClockFormTest, EdgeCases) {
        {kPllSourceMessage}},
       {"M and N lists shorter than the MOSC list leave their fields",
        shortPll.Xml(),
-       {{"<CFG_LM4F_MOSC>16000000<", "<CFG_LM4F_MOSC>25000000<"}, {"<CFG_LM4F_PLLCFG_M>25<", "<CFG_LM4F_PLLCFG_M>12.5<"}},
+       {{"<CFG_LM4F_MOSC>16000000<", "<CFG_LM4F_MOSC>25000000<"},
+        {"<CFG_LM4F_PLLCFG_M>25<", "<CFG_LM4F_PLLCFG_M>12.5<"}},
        none,
        0,
        {{kPllM, "12.5"}, {kPllN1, "      1"}, {kPllOut, "         0"}},
