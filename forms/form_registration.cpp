@@ -9,7 +9,9 @@
 #include "forms/clock_view.h"
 #include "forms/clock_view_2.h"
 #include "forms/core_view.h"
+#include "forms/ether_view.h"
 #include "forms/form_param.h"
+#include "forms/mfsif_view.h"
 #include "forms/zovap_form_manager.h"
 #include "lm4f/chip_families.h"
 #include "lm4f/cpu_lm4f_document.h"
@@ -31,6 +33,13 @@ enum FormKind : int32_t {
 CString LoadFormTitle(UINT id) {
   CString title;
   title.LoadString(id);
+  return title;
+}
+
+// A channel's form title: the string followed by the channel number (UART0).
+CString ChannelTitle(UINT id, int32_t channel) {
+  CString title;
+  title.Format("%s%d", LoadFormTitle(id).GetString(), channel);
   return title;
 }
 
@@ -56,6 +65,20 @@ class FormRegistration {
       Add(RUNTIME_CLASS(CClockView), LoadFormTitle(IDS_FORM_CLOCK), kFormClock);
     } else if (IsTm4c129()) {
       Add(RUNTIME_CLASS(CClockView_2), LoadFormTitle(IDS_FORM_CLOCK), kFormClock);
+    }
+  }
+
+  void AddUartForms() {
+    for (int32_t channel = 0; channel < m_uartCount; ++channel) {
+      Add(RUNTIME_CLASS(CMfsifView), ChannelTitle(IDS_FORM_UART, channel), kFormUart, channel);
+    }
+  }
+
+  // Only while the host offers its TCP/IP stack.
+  void AddEtherForms() {
+    if (!m_netStackAvailable) return;
+    for (int32_t channel = 0; channel < m_etherCount; ++channel) {
+      Add(RUNTIME_CLASS(CEtherView), ChannelTitle(IDS_FORM_ETHERNET, channel), kFormEthernet, channel);
     }
   }
 
@@ -91,6 +114,8 @@ bool RegisterPluginForms(CTavOstCpuLM4F& app) {
   try {
     registration.AddCoreForm();
     registration.AddClockForm();
+    registration.AddUartForms();
+    registration.AddEtherForms();
   } catch (CException* error) {
     // The forms made before it stay.
     error->ReportError();

@@ -20,6 +20,7 @@ constexpr DWORD kNumberEdit = kControl | ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER 
 constexpr DWORD kEdit = kControl | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 constexpr DWORD kReadOnlyEdit = kControl | ES_READONLY | ES_AUTOHSCROLL | WS_BORDER;
 constexpr DWORD kCheckBox = kControl | BS_AUTOCHECKBOX | WS_TABSTOP;
+constexpr DWORD kDropDownList = kControl | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 // The up-down of a number edit: placed against the edit before it, and
 // writing its position there.
 constexpr DWORD kSpin =

@@ -14,6 +14,8 @@ constexpr DialogResource kDialogs[] = {
     {IDD_EXCEPTION_EDIT, ExceptionEditTemplate},
     {IDD_CLOCK_VIEW, ClockViewTemplate},
     {IDD_CLOCK_VIEW_2, ClockView2Template},
+    {IDD_MFSIF_VIEW, MfsifViewTemplate},
+    {IDD_ETHER_VIEW, EtherViewTemplate},
 };
 
 }  // namespace

@@ -69,14 +69,17 @@ class CoreFormTest : public FormTest {
 };
 
 TEST_F(CoreFormTest, OpeningListsTheFormsAndLendsTheSysTickRoutineOnce) {
+  // Both boards: the core form, the clock form, then one form per UART channel.
+  const std::vector<std::string> titles = {"コア全般", "クロック", "UART0", "UART1", "UART2",
+                                           "UART3",   "UART4",   "UART5", "UART6", "UART7"};
   const struct {
     ExampleBoard board;
     std::vector<std::string> titles;
   } boards[] = {
-      {kTm4c123Board, {"コア全般", "クロック"}},
-      {kTm4c129Board, {"コア全般", "クロック"}},
+      {kTm4c123Board, titles},
+      {kTm4c129Board, titles},
   };
-  const std::vector<int32_t> kinds = {0, 1};
+  const std::vector<int32_t> kinds = {0, 1, 2, 2, 2, 2, 2, 2, 2, 2};
   for (const auto& expected : boards) {
     SCOPED_TRACE(expected.board.board);
     ASSERT_EQ(Start(Options(expected.board.chip, expected.board.board)), 0);
@@ -280,16 +283,16 @@ TEST_F(CoreFormTest, AProjectOperationLeavesNoFormActive) {
   EXPECT_EQ(Store(), 0) << "nothing is stored before the host shows a form";
   EXPECT_EQ(AskInteger("CFG_PREEMPTION"), 3);
 
-  // Two sets of the project's forms, each beginning with the core form.
   const std::vector<ListedForm> forms = Forms();
-  ASSERT_GE(forms.size(), 2u) << "the earlier forms stay listed";
-  ASSERT_EQ(forms.size() % 2, 0u);
-  const auto secondSet = static_cast<int32_t>(forms.size() / 2);
-  EXPECT_EQ(forms[0].window, first);
-  EXPECT_EQ(forms[static_cast<size_t>(secondSet)].kind, 0);
-  EXPECT_EQ(Show(0), first) << "an earlier form still shows";
+  std::vector<int32_t> coreForms;
+  for (size_t index = 0; index < forms.size(); ++index) {
+    if (forms[index].kind == 0) coreForms.push_back(static_cast<int32_t>(index));
+  }
+  ASSERT_EQ(coreForms.size(), 2u) << "the earlier forms stay listed";
+  EXPECT_EQ(forms[coreForms[0]].window, first);
+  EXPECT_EQ(Show(coreForms[0]), first) << "an earlier form still shows";
   EXPECT_EQ(TextOf(first, kPreemption), "3");
-  HWND second = Show(secondSet);
+  HWND second = Show(coreForms[1]);
   EXPECT_EQ(TextOf(second, kPreemption), "3");
   EXPECT_FALSE(::IsWindowVisible(first));
   ASSERT_TRUE(Actions(second).Paste(kPreemption, "2"));
