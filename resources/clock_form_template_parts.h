@@ -23,7 +23,8 @@ constexpr DWORD kRightValue = kControl | SS_RIGHT | WS_GROUP;
 // Radios: the first of a group starts it.
 constexpr DWORD kRadio = kControl | BS_AUTORADIOBUTTON;
 constexpr DWORD kFirstRadio = kRadio | WS_GROUP;
-// Labels and lines stay inside the group of the controls before them.
+// Labels and lines stay inside the group of the controls before them; a
+// label reaches to the control after it on its row.
 constexpr DWORD kLabel = kControl | SS_LEFT;
 constexpr DWORD kLine = kControl | SS_BLACKFRAME;
 constexpr int kLabelHeight = 8;
