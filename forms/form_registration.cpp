@@ -6,6 +6,8 @@
 #include "core/module_resource.h"
 #include "core/plugin_parts.h"
 #include "core/tav_ost_cpu_lm4f.h"
+#include "forms/clock_view.h"
+#include "forms/clock_view_2.h"
 #include "forms/core_view.h"
 #include "forms/ether_view.h"
 #include "forms/form_param.h"
@@ -57,6 +59,15 @@ class FormRegistration {
 
   void AddCoreForm() { Add(RUNTIME_CLASS(CCoreView), LoadFormTitle(IDS_FORM_CORE), kFormCore); }
 
+  // The clock tree of the chip's family; a chip of neither family has none.
+  void AddClockForm() {
+    if (IsTm4c123Family()) {
+      Add(RUNTIME_CLASS(CClockView), LoadFormTitle(IDS_FORM_CLOCK), kFormClock);
+    } else if (IsTm4c129()) {
+      Add(RUNTIME_CLASS(CClockView_2), LoadFormTitle(IDS_FORM_CLOCK), kFormClock);
+    }
+  }
+
   void AddUartForms() {
     for (int32_t channel = 0; channel < m_uartCount; ++channel) {
       Add(RUNTIME_CLASS(CMfsifView), ChannelTitle(IDS_FORM_UART, channel), kFormUart, channel);
@@ -102,6 +113,7 @@ bool RegisterPluginForms(CTavOstCpuLM4F& app) {
   CZOVApStaticModuleResource resources;
   try {
     registration.AddCoreForm();
+    registration.AddClockForm();
     registration.AddUartForms();
     registration.AddEtherForms();
   } catch (CException* error) {

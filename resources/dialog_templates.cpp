@@ -12,6 +12,8 @@ struct DialogResource {
 constexpr DialogResource kDialogs[] = {
     {IDD_CORE_VIEW, CoreViewTemplate},
     {IDD_EXCEPTION_EDIT, ExceptionEditTemplate},
+    {IDD_CLOCK_VIEW, ClockViewTemplate},
+    {IDD_CLOCK_VIEW_2, ClockView2Template},
     {IDD_MFSIF_VIEW, MfsifViewTemplate},
     {IDD_ETHER_VIEW, EtherViewTemplate},
 };

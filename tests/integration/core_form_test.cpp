@@ -69,9 +69,9 @@ class CoreFormTest : public FormTest {
 };
 
 TEST_F(CoreFormTest, OpeningListsTheFormsAndLendsTheSysTickRoutineOnce) {
-  // Both boards: the core form, then one form per UART channel.
-  const std::vector<std::string> titles = {"コア全般", "UART0", "UART1", "UART2", "UART3",
-                                           "UART4",   "UART5", "UART6", "UART7"};
+  // Both boards: the core form, the clock form, then one form per UART channel.
+  const std::vector<std::string> titles = {"コア全般", "クロック", "UART0", "UART1", "UART2",
+                                           "UART3",   "UART4",   "UART5", "UART6", "UART7"};
   const struct {
     ExampleBoard board;
     std::vector<std::string> titles;
@@ -79,7 +79,7 @@ TEST_F(CoreFormTest, OpeningListsTheFormsAndLendsTheSysTickRoutineOnce) {
       {kTm4c123Board, titles},
       {kTm4c129Board, titles},
   };
-  const std::vector<int32_t> kinds = {0, 2, 2, 2, 2, 2, 2, 2, 2};
+  const std::vector<int32_t> kinds = {0, 1, 2, 2, 2, 2, 2, 2, 2, 2};
   for (const auto& expected : boards) {
     SCOPED_TRACE(expected.board.board);
     ASSERT_EQ(Start(Options(expected.board.chip, expected.board.board)), 0);
