@@ -10,6 +10,16 @@ namespace {
 constexpr const char* kFontFamily = "IPAGothic";
 
 int Width(const RECT& rect) { return rect.right - rect.left; }
+
+// A Latin word, blanks around it allowed: Win32's word break never splits
+// one, so a word too long for its line is clipped instead.
+bool IsOneLatinWord(const std::string& utf8) {
+  const size_t first = utf8.find_first_not_of(' ');
+  if (first == std::string::npos) return true;
+  const std::string word = utf8.substr(first, utf8.find_last_not_of(' ') - first + 1);
+  return std::all_of(word.begin(), word.end(),
+                     [](char c) { return c != ' ' && static_cast<unsigned char>(c) < 0x80; });
+}
 int Height(const RECT& rect) { return rect.bottom - rect.top; }
 
 void SetColour(cairo_t* cairo, Colour colour) {
@@ -69,15 +79,17 @@ PangoLayout* LayOut(cairo_t* cairo, PangoContext* context, const std::string& ut
   pango_font_description_free(font);
   const PlainText plain = style.mnemonic ? WithoutMnemonic(utf8) : PlainText{utf8, 0, 0};
   pango_layout_set_text(layout, plain.text.c_str(), static_cast<int>(plain.text.size()));
+  PangoAttrList* attributes = pango_attr_list_new();
+  // Win32 never hyphenates a broken line.
+  pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
   if (plain.underlineEnd > plain.underlineStart) {
-    PangoAttrList* attributes = pango_attr_list_new();
     PangoAttribute* underline = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
     underline->start_index = static_cast<guint>(plain.underlineStart);
     underline->end_index = static_cast<guint>(plain.underlineEnd);
     pango_attr_list_insert(attributes, underline);
-    pango_layout_set_attributes(layout, attributes);
-    pango_attr_list_unref(attributes);
   }
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
   if (style.ellipsis && !style.wrap && width > 0) {
     pango_layout_set_width(layout, width * PANGO_SCALE);
     pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
@@ -215,11 +227,13 @@ void PictureCanvas::DashedFrame(const RECT& rect, Colour colour) {
 
 void PictureCanvas::Text(const RECT& box, const std::string& utf8, const TextStyle& style) {
   if (utf8.empty() || Width(box) <= 0 || Height(box) <= 0) return;
-  PangoLayout* layout = LayOut(cairo_, context_, utf8, style, Width(box));
+  TextStyle laid = style;
+  if (laid.wrap && IsOneLatinWord(utf8)) laid.wrap = false;
+  PangoLayout* layout = LayOut(cairo_, context_, utf8, laid, Width(box));
   PangoRectangle extent{};
   pango_layout_get_pixel_extents(layout, nullptr, &extent);
   int x = box.left;
-  if (!style.wrap) {
+  if (!laid.wrap) {
     if (style.align == HorizontalAlign::kCenter) x += (Width(box) - extent.width) / 2;
     if (style.align == HorizontalAlign::kRight) x = box.right - extent.width;
   }
