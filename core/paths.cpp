@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include <boost/tokenizer.hpp>
 #include <lua.hpp>
@@ -270,19 +269,37 @@ bool ReplaceFileContents(const std::string& path, const std::string& content, st
 }
 
 bool ReadFileContents(const std::string& path, std::string* content, std::string* error) {
-  std::ifstream in(FileSystemPath(path), std::ios::binary);
-  if (!in) {
-    if (error) *error = DescribeErrno("cannot open", path);
-    return false;
+  const FileReadResult result = ReadWholeFile(path, content);
+  if (result == FileReadResult::kRead) return true;
+  if (error) *error = DescribeErrno(result == FileReadResult::kCannotOpen ? "cannot open" : "read error on", path);
+  return false;
+}
+
+FileReadResult ReadWholeFile(const std::string& path, std::string* content) {
+  const int fd = ::open(FileSystemPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return FileReadResult::kCannotOpen;
+  struct stat status {};
+  FileReadResult result = FileReadResult::kRead;
+  if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+    errno = S_ISDIR(status.st_mode) ? EISDIR : errno;
+    result = FileReadResult::kCannotOpen;
   }
-  std::ostringstream data;
-  data << in.rdbuf();
-  if (in.bad()) {
-    if (error) *error = DescribeErrno("read error on", path);
-    return false;
+  std::string data;
+  char buffer[65536];
+  while (result == FileReadResult::kRead) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno != EINTR) result = FileReadResult::kReadError;
+      continue;
+    }
+    data.append(buffer, static_cast<size_t>(count));
   }
-  *content = data.str();
-  return true;
+  const int savedErrno = errno;
+  ::close(fd);
+  errno = savedErrno;
+  if (result == FileReadResult::kRead) content->swap(data);
+  return result;
 }
 
 int LoadScriptFile(lua_State* state, const std::string& path) {

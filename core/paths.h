@@ -83,6 +83,11 @@ bool CopyFileTimes(const std::string& target, const std::string& source);
 bool ReplaceFileContents(const std::string& path, const std::string& content, std::string* error);
 bool ReadFileContents(const std::string& path, std::string* content, std::string* error);
 
+// What reading a whole file came to. A directory is a file that cannot be
+// opened.
+enum class FileReadResult { kRead, kCannotOpen, kReadError };
+FileReadResult ReadWholeFile(const std::string& path, std::string* content);
+
 // Loads a Lua script file as luaL_loadfile does (chunk name "@" and the
 // path): answers Lua's load status and leaves the chunk or Lua's error
 // message on the stack.
