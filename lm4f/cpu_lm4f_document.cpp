@@ -34,7 +34,8 @@ bool CopyStyleSheetBeside(const std::string& exportPath) {
   const std::string source = LanguageStyleSheet(styleSheet, app->m_languageId);
   const std::string target = AppendPath(GetParentPath(exportPath), fileName);
   std::string ignored;
-  return CopyFileBinary(source, target, &ignored) && CopyFileTimes(target, source);
+  // A style sheet beside the export that is a link gets the copy where it points.
+  return CopyFileWithTimes(source, target, &ignored, TargetLink::kFollow);
 }
 
 }  // namespace
