@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <tavwin/control_messages.h>
+#include <tavwin/fonts.h>
 #include <tavwin/resources.h>
 
 namespace dialog_parts {
@@ -42,6 +43,7 @@ inline tavwin::DialogTemplate FormTemplate(int width, int height, std::vector<ta
   dialog.rect = tavwin::DialogRect(0, 0, width, height);
   dialog.fontName = kFontName;
   dialog.fontSize = kFontSize;
+  dialog.fontCharSet = SHIFTJIS_CHARSET;
   dialog.items = std::move(items);
   return dialog;
 }
@@ -54,6 +56,7 @@ inline tavwin::DialogTemplate ModalTemplate(const char* caption, int width, int 
   dialog.rect = tavwin::DialogRect(0, 0, width, height);
   dialog.fontName = kFontName;
   dialog.fontSize = kFontSize;
+  dialog.fontCharSet = SHIFTJIS_CHARSET;
   dialog.caption = caption;
   dialog.items = std::move(items);
   return dialog;
