@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include <boost/tokenizer.hpp>
 #include <lua.hpp>
@@ -27,11 +26,36 @@ std::string DescribeErrno(const char* what, const std::string& path) {
   return std::string(what) + " \"" + path + "\": " + std::strerror(errno);
 }
 
+// The file a path names at the end of its symbolic links, which need not
+// exist yet; false (errno ELOOP) for a chain that does not end.
+bool ResolveLinks(const std::string& path, std::string* resolved) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(current.c_str(), target, sizeof target - 1);
+    if (length < 0) {
+      *resolved = current;
+      return true;
+    }
+    const std::string link(target, static_cast<size_t>(length));
+    current = !link.empty() && link[0] == '/' ? link : AppendPath(GetParentPath(current), link);
+  }
+  errno = ELOOP;
+  return false;
+}
+
+bool IsLink(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 // A file written under a temporary name beside its final path and renamed
 // into place by Commit; a writer that is not committed removes its file.
+// Following links, the file a link names is replaced and the link stays;
+// otherwise a link at the path is replaced by the file.
 class AtomicFileWriter {
  public:
-  explicit AtomicFileWriter(const std::string& path) : path_(path) {}
+  AtomicFileWriter(const std::string& path, TargetLink links) : path_(path), links_(links) {}
   ~AtomicFileWriter() {
     if (file_) std::fclose(file_);
     if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
@@ -40,10 +64,14 @@ class AtomicFileWriter {
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
   bool Open(std::string* error) {
+    if (links_ == TargetLink::kFollow && !ResolveLinks(path_, &path_)) {
+      return Fail(error, DescribeErrno("cannot open", path_));
+    }
     // A read-only file stays as it is, whoever writes: replacing it by a
     // rename would otherwise get round its protection.
     struct stat existing {};
-    if (::stat(path_.c_str(), &existing) == 0 && (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    if (::lstat(path_.c_str(), &existing) == 0 && !S_ISLNK(existing.st_mode) &&
+        (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
       errno = EACCES;
       return Fail(error, DescribeErrno("cannot open", path_));
     }
@@ -64,19 +92,31 @@ class AtomicFileWriter {
     return true;
   }
 
-  bool Commit(std::string* error) {
+  // The times, when given, are the new file's before it takes the old one's
+  // place, so a failure to set them leaves the old file too; that failure
+  // has no text.
+  bool Commit(std::string* error, const FileTimes* times = nullptr) {
     const bool flushed = std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
     if (!flushed || !closed) return Fail(error, DescribeErrno("write error on", path_));
+    if (times) {
+      struct utimbuf value {};
+      value.actime = static_cast<time_t>(times->accessTime);
+      value.modtime = static_cast<time_t>(times->modificationTime);
+      if (::utime(tempPath_.c_str(), &value) != 0) return false;
+    }
     struct stat old {};
-    const mode_t mode = ::stat(path_.c_str(), &old) == 0 ? (old.st_mode & 07777) : DefaultMode();
+    const bool kept = ::lstat(path_.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
+    const mode_t mode = kept ? (old.st_mode & 07777) : DefaultMode();
     if (::chmod(tempPath_.c_str(), mode) != 0 || ::rename(tempPath_.c_str(), path_.c_str()) != 0) {
       return Fail(error, DescribeErrno("cannot replace", path_));
     }
     tempPath_.clear();
     return true;
   }
+
+  const std::string& path() const { return path_; }
 
  private:
   static std::string DirectoryOf(const std::string& path) {
@@ -94,15 +134,42 @@ class AtomicFileWriter {
   }
 
   std::string path_;
+  TargetLink links_;
   std::string tempPath_;
   FILE* file_ = nullptr;
 };
 
-// Both paths as the file system takes them.
-bool SameFile(const std::string& a, const std::string& b) {
+// Both paths as the file system takes them; a link that is replaced, not
+// followed, is never the same file as its source.
+bool SameFile(const std::string& source, const std::string& target, TargetLink links) {
+  if (links == TargetLink::kReplace && IsLink(target)) return false;
   struct stat first {}, second {};
-  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-         first.st_ino == second.st_ino;
+  return ::stat(source.c_str(), &first) == 0 && ::stat(target.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+bool CopyFileContents(const std::string& sourcePath, const std::string& targetPath, std::string* error,
+                      TargetLink links, const FileTimes* times) {
+  const std::string source = FileSystemPath(sourcePath);
+  const std::string target = FileSystemPath(targetPath);
+  std::ifstream in(source, std::ios::binary);
+  if (!in) {
+    if (error) *error = DescribeErrno("cannot open", source);
+    return false;
+  }
+  if (SameFile(source, target, links)) return true;
+  AtomicFileWriter writer(target, links);
+  if (!writer.Open(error)) return false;
+  char buffer[65536];
+  while (in) {
+    in.read(buffer, sizeof buffer);
+    if (in.bad()) {
+      if (error) *error = DescribeErrno("read error on", source);
+      return false;
+    }
+    if (!writer.Write(buffer, static_cast<size_t>(in.gcount()), error)) return false;
+  }
+  return writer.Commit(error, times);
 }
 
 }  // namespace
@@ -232,28 +299,21 @@ bool GetFileIdentity(const std::string& path, FileIdentity* identity) {
 
 bool FileExists(const std::string& path) { return ::access(FileSystemPath(path).c_str(), F_OK) == 0; }
 
-bool CopyFileBinary(const std::string& sourcePath, const std::string& targetPath, std::string* error) {
-  const std::string source = FileSystemPath(sourcePath);
-  const std::string target = FileSystemPath(targetPath);
-  std::ifstream in(source, std::ios::binary);
-  if (!in) {
-    if (error) *error = DescribeErrno("cannot open", source);
+bool CopyFileBinary(const std::string& source, const std::string& target, std::string* error, TargetLink links) {
+  return CopyFileContents(source, target, error, links, nullptr);
+}
+
+bool CopyFileWithTimes(const std::string& source, const std::string& target, std::string* error,
+                       TargetLink links) {
+  FileTimes times;
+  if (!GetFileTimes(source, &times)) {
+    if (error) *error = DescribeErrno("cannot open", FileSystemPath(source));
     return false;
   }
-  if (SameFile(source, target)) return true;
-  AtomicFileWriter writer(target);
-  if (!writer.Open(error)) return false;
-  char buffer[65536];
-  while (in) {
-    in.read(buffer, sizeof buffer);
-    if (in.bad()) {
-      if (error) *error = DescribeErrno("read error on", source);
-      return false;
-    }
-    if (!writer.Write(buffer, static_cast<size_t>(in.gcount()), error)) return false;
-  }
-  return writer.Commit(error);
+  return CopyFileContents(source, target, error, links, &times);
 }
+
+bool IsSymbolicLink(const std::string& path) { return IsLink(FileSystemPath(path)); }
 
 bool CopyFileTimes(const std::string& target, const std::string& source) {
   FileTimes times;
@@ -265,24 +325,42 @@ bool CopyFileTimes(const std::string& target, const std::string& source) {
 }
 
 bool ReplaceFileContents(const std::string& path, const std::string& content, std::string* error) {
-  AtomicFileWriter writer(FileSystemPath(path));
+  AtomicFileWriter writer(FileSystemPath(path), TargetLink::kFollow);
   return writer.Open(error) && writer.Write(content.data(), content.size(), error) && writer.Commit(error);
 }
 
 bool ReadFileContents(const std::string& path, std::string* content, std::string* error) {
-  std::ifstream in(FileSystemPath(path), std::ios::binary);
-  if (!in) {
-    if (error) *error = DescribeErrno("cannot open", path);
-    return false;
+  const FileReadResult result = ReadWholeFile(path, content);
+  if (result == FileReadResult::kRead) return true;
+  if (error) *error = DescribeErrno(result == FileReadResult::kCannotOpen ? "cannot open" : "read error on", path);
+  return false;
+}
+
+FileReadResult ReadWholeFile(const std::string& path, std::string* content) {
+  const int fd = ::open(FileSystemPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return FileReadResult::kCannotOpen;
+  struct stat status {};
+  FileReadResult result = FileReadResult::kRead;
+  if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+    errno = S_ISDIR(status.st_mode) ? EISDIR : errno;
+    result = FileReadResult::kCannotOpen;
   }
-  std::ostringstream data;
-  data << in.rdbuf();
-  if (in.bad()) {
-    if (error) *error = DescribeErrno("read error on", path);
-    return false;
+  std::string data;
+  char buffer[65536];
+  while (result == FileReadResult::kRead) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno != EINTR) result = FileReadResult::kReadError;
+      continue;
+    }
+    data.append(buffer, static_cast<size_t>(count));
   }
-  *content = data.str();
-  return true;
+  const int savedErrno = errno;
+  ::close(fd);
+  errno = savedErrno;
+  if (result == FileReadResult::kRead) content->swap(data);
+  return result;
 }
 
 int LoadScriptFile(lua_State* state, const std::string& path) {

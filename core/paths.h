@@ -71,17 +71,35 @@ struct FileIdentity {
 bool GetFileIdentity(const std::string& path, FileIdentity* identity);
 bool FileExists(const std::string& path);
 
+// What a write does with a symbolic link at its target: follow it and
+// replace the file it names (the link stays a link), or replace the link
+// itself, so nothing is written where the link points.
+enum class TargetLink { kFollow, kReplace };
+
 // Copies the source byte for byte over the target: the copy is written to a
 // temporary file beside the target and renamed over it, so a failed copy
 // leaves the old target; copying a file onto itself leaves it intact.
-bool CopyFileBinary(const std::string& source, const std::string& target, std::string* error);
+bool CopyFileBinary(const std::string& source, const std::string& target, std::string* error,
+                    TargetLink links = TargetLink::kReplace);
+// The same, the copy given the source's access and modification times before
+// it replaces the target, so a failure to set them leaves the old target as
+// well (with the error text untouched).
+bool CopyFileWithTimes(const std::string& source, const std::string& target, std::string* error,
+                       TargetLink links = TargetLink::kReplace);
 // Gives the target the source's access and modification times.
 bool CopyFileTimes(const std::string& target, const std::string& source);
+bool IsSymbolicLink(const std::string& path);
 
 // Writes the whole content to the file the same way: temporary file, flush
-// and check, rename over the old file keeping its permissions.
+// and check, rename over the old file keeping its permissions. A link at the
+// path is followed: the file it names is replaced, beside itself.
 bool ReplaceFileContents(const std::string& path, const std::string& content, std::string* error);
 bool ReadFileContents(const std::string& path, std::string* content, std::string* error);
+
+// What reading a whole file came to. A directory is a file that cannot be
+// opened.
+enum class FileReadResult { kRead, kCannotOpen, kReadError };
+FileReadResult ReadWholeFile(const std::string& path, std::string* content);
 
 // Loads a Lua script file as luaL_loadfile does (chunk name "@" and the
 // path): answers Lua's load status and leaves the chunk or Lua's error

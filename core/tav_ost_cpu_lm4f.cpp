@@ -96,11 +96,15 @@ void CTavOstCpuLM4F::LoadLanguageModule() {
 void CTavOstCpuLM4F::ReadDescriptionFile(const char* path) {
   CString error;
   if (m_pluginFile->Load(path, error)) return;
+  ShowFileError(m_pluginFile->m_path, error);
+}
+
+void ShowFileError(const CString& path, const CString& error) {
   CZOVApModuleResource guard;
   CString format;
   format.LoadString(IDS_ERROR_FILE);
   CString message;
-  message.Format(format, m_pluginFile->m_path.GetString(), error.GetString());
+  message.Format(format, path.GetString(), error.GetString());
   guard.Restore();
   AfxMessageBox(message, MB_ICONEXCLAMATION);
 }

@@ -81,6 +81,10 @@ class CTavOstCpuLM4F : public CZOVApCpuPlugin, public CZOVApApp {
 // The application object, null while none exists.
 CTavOstCpuLM4F* GetPluginApplication();
 
+// Shows string 6005 with the file and the error, as Start does for a
+// description file it cannot read.
+void ShowFileError(const CString& path, const CString& error);
+
 // Reads the chip selection stored in a project file; the texts stay as they
 // were when the file cannot be read.
 void ReadProjectChip(CString& vendor, CString& chipName, const char* projectPath, CString& target);

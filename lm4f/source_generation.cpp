@@ -93,13 +93,13 @@ bool CopyFileIfNewer(const std::string& source, const std::string& destination, 
     error = source;
     return false;
   }
+  // A link in the output directory is replaced, never followed.
   FileTimes destinationTimes;
-  if (GetFileTimes(destination, &destinationTimes) &&
+  if (!IsSymbolicLink(destination) && GetFileTimes(destination, &destinationTimes) &&
       destinationTimes.modificationTime >= sourceTimes.modificationTime) {
     return true;
   }
-  if (!CopyFileBinary(source, destination, &error)) return false;
-  return CopyFileTimes(destination, source);
+  return CopyFileWithTimes(source, destination, &error);
 }
 
 int32_t GenerateSources(const CCpuLM4FConfigs& configs, const CCpuLM4FSettings& settings, const char* outputDir,

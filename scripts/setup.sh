@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${TAV_WITH_TEST_TOOLS:-0}" = 1 ]; then
-  packages+=(gcc-arm-none-eabi)
+  packages+=(gcc-arm-none-eabi clang-14 libclang-rt-14-dev)
 fi
 
 missing=()
