@@ -8,6 +8,7 @@
 #include "core/tav_ost_cpu_lm4f.h"
 #include "forms/core_view.h"
 #include "forms/form_param.h"
+#include "forms/gpio_view.h"
 #include "forms/zovap_form_manager.h"
 #include "lm4f/chip_families.h"
 #include "lm4f/cpu_lm4f_document.h"
@@ -48,6 +49,11 @@ class FormRegistration {
 
   void AddCoreForm() { Add(RUNTIME_CLASS(CCoreView), LoadFormTitle(IDS_FORM_CORE), kFormCore); }
 
+  // Only for a chip with ports.
+  void AddGpioForm() {
+    if (m_portCount > 0) Add(RUNTIME_CLASS(CGPIOView), "GPIO", kFormGpio);
+  }
+
  private:
   void Add(const CRuntimeClass* viewClass, const CString& title, FormKind kind, int32_t channel = 0) {
     m_param.index = channel;
@@ -79,6 +85,7 @@ bool RegisterPluginForms(CTavOstCpuLM4F& app) {
   CZOVApStaticModuleResource resources;
   try {
     registration.AddCoreForm();
+    registration.AddGpioForm();
   } catch (CException* error) {
     // The forms made before it stay.
     error->ReportError();

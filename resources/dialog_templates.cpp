@@ -12,6 +12,9 @@ struct DialogResource {
 constexpr DialogResource kDialogs[] = {
     {IDD_CORE_VIEW, CoreViewTemplate},
     {IDD_EXCEPTION_EDIT, ExceptionEditTemplate},
+    {IDD_GPIO_VIEW, GpioViewTemplate},
+    {IDD_PAGE_GPIO_PORT, PageGpioPortTemplate},
+    {IDD_PIN_MODE_EDIT, PinModeEditTemplate},
 };
 
 }  // namespace

@@ -73,10 +73,10 @@ TEST_F(CoreFormTest, OpeningListsTheFormsAndLendsTheSysTickRoutineOnce) {
     ExampleBoard board;
     std::vector<std::string> titles;
   } boards[] = {
-      {kTm4c123Board, {"コア全般"}},
-      {kTm4c129Board, {"コア全般"}},
+      {kTm4c123Board, {"コア全般", "GPIO"}},
+      {kTm4c129Board, {"コア全般", "GPIO"}},
   };
-  const std::vector<int32_t> kinds = {0};
+  const std::vector<int32_t> kinds = {0, 3};
   for (const auto& expected : boards) {
     SCOPED_TRACE(expected.board.board);
     ASSERT_EQ(Start(Options(expected.board.chip, expected.board.board)), 0);
@@ -273,6 +273,7 @@ TEST_F(CoreFormTest, AnExceptionWithoutARowKeepsItsHandler) {
 
 TEST_F(CoreFormTest, AProjectOperationLeavesNoFormActive) {
   HWND first = OpenCoreForm();
+  const size_t formsOfOneProject = Forms().size();
   EXPECT_EQ(Store(), 1);
   ASSERT_TRUE(Actions(first).Paste(kPreemption, "1"));
   ASSERT_EQ(Api().OpenProjectFile(ProjectPath(kTm4c123Board).c_str()), 0);
@@ -281,11 +282,11 @@ TEST_F(CoreFormTest, AProjectOperationLeavesNoFormActive) {
   EXPECT_EQ(AskInteger("CFG_PREEMPTION"), 3);
 
   const std::vector<ListedForm> forms = Forms();
-  ASSERT_EQ(forms.size(), 2u) << "the earlier forms stay listed";
+  ASSERT_EQ(forms.size(), 2 * formsOfOneProject) << "the earlier forms stay listed";
   EXPECT_EQ(forms[0].window, first);
   EXPECT_EQ(Show(0), first) << "an earlier form still shows";
   EXPECT_EQ(TextOf(first, kPreemption), "3");
-  HWND second = Show(1);
+  HWND second = Show(static_cast<int32_t>(formsOfOneProject));
   EXPECT_EQ(TextOf(second, kPreemption), "3");
   EXPECT_FALSE(::IsWindowVisible(first));
   ASSERT_TRUE(Actions(second).Paste(kPreemption, "2"));
