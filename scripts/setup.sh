@@ -7,6 +7,7 @@ packages=(
   liblua5.1-0-dev lua-filesystem-dev
   libboost-dev libboost-regex-dev
   libtinyxml-dev libcli11-dev
+  libcairo2-dev libpango1.0-dev fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${TAV_WITH_TEST_TOOLS:-0}" = 1 ]; then
