@@ -4,6 +4,8 @@
 // exclude each other only.
 #include <string>
 
+#include <tavwin/fonts.h>
+
 #include "resources/dialog_template_parts.h"
 #include "resources/dialog_templates.h"
 
@@ -13,12 +15,13 @@ constexpr int kPins = 8;
 constexpr int kFirstRowTop = 22;
 constexpr int kRowPitch = 25;
 constexpr int kLabelLeft = 7;
-constexpr int kModeLeft = 42;
-constexpr int kFunctionLeft = 160;
-constexpr int kDetailLeft = 278;
-constexpr int kLevel0Left = 302;
-constexpr int kLevel1Left = 318;
-constexpr int kListWidth = 112;
+constexpr int kModeLeft = 38;
+constexpr int kFunctionLeft = 152;
+constexpr int kDetailLeft = 266;
+constexpr int kLevelHeadingLeft = 288;
+constexpr int kLevel0Left = 294;
+constexpr int kLevel1Left = 316;
+constexpr int kListWidth = 108;
 constexpr int kListDropHeight = 120;
 
 std::string InitialLabel(int pin) { return "Px" + std::to_string(pin) + " :"; }
@@ -34,12 +37,12 @@ tavwin::DialogTemplate PageGpioPortTemplate() {
       Item(WC_STATICA, IDC_STATIC, "タイプ", kLabel, kModeLeft, 8, 60, 8),
       Item(WC_STATICA, IDC_STATIC, "ファンクション", kLabel, kFunctionLeft, 8, 60, 8),
       Item(WC_STATICA, IDC_STATIC, "詳細", kLabel, kDetailLeft, 8, 20, 8),
-      Item(WC_STATICA, IDC_STATIC, "初期値(0/1)", kLabel, kLevel0Left - 4, 8, 36, 8),
+      Item(WC_STATICA, IDC_STATIC, "初期値(0/1)", kLabel, kLevelHeadingLeft, 8, 46, 8),
   };
   for (int pin = 0; pin < kPins; ++pin) {
     const int top = kFirstRowTop + kRowPitch * pin;
     items.push_back(Item(WC_STATICA, IDC_PORT_PIN_LABEL + pin, InitialLabel(pin).c_str(), kLabel, kLabelLeft, top + 2,
-                         32, 8));
+                         28, 8));
     items.push_back(Item(WC_COMBOBOXA, IDC_PORT_PIN_MODE + pin, "", kList, kModeLeft, top, kListWidth, kListDropHeight));
     items.push_back(
         Item(WC_COMBOBOXA, IDC_PORT_PIN_FUNCTION + pin, "", kList, kFunctionLeft, top, kListWidth, kListDropHeight));
@@ -47,5 +50,8 @@ tavwin::DialogTemplate PageGpioPortTemplate() {
     items.push_back(Item(WC_BUTTONA, IDC_PORT_PIN_LEVEL0 + 2 * pin, "", kLevel, kLevel0Left, top + 2, 10, 10));
     items.push_back(Item(WC_BUTTONA, IDC_PORT_PIN_LEVEL1 + 2 * pin, "", kLevel, kLevel1Left, top + 2, 10, 10));
   }
-  return FormTemplate(339, 230, std::move(items));
+  tavwin::DialogTemplate dialog = FormTemplate(339, 230, std::move(items));
+  dialog.fontWeight = FW_NORMAL;
+  dialog.fontCharSet = SHIFTJIS_CHARSET;
+  return dialog;
 }

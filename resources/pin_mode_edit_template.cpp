@@ -1,5 +1,7 @@
 // The pin-mode dialog: drive strength, open drain and slew-rate control of
 // one pin. Its caption is replaced by the pin's name when it opens.
+#include <tavwin/fonts.h>
+
 #include "resources/dialog_template_parts.h"
 #include "resources/dialog_templates.h"
 
@@ -19,5 +21,6 @@ tavwin::DialogTemplate PinModeEditTemplate() {
   dialog.style |= DS_FIXEDSYS;
   dialog.fontName = "MS Shell Dlg";
   dialog.fontSize = 8;
+  dialog.fontWeight = FW_NORMAL;
   return dialog;
 }

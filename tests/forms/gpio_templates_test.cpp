@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <tavwin/control_messages.h>
+#include <tavwin/fonts.h>
 
 #include "resources/dialog_templates.h"
 
@@ -19,6 +20,7 @@ struct ExpectedTemplate {
   int height;
   const char* font;
   int fontSize;
+  BYTE charSet;
   const char* caption;
   size_t controls;
 };
@@ -32,9 +34,9 @@ const tavwin::DialogItemTemplate* FindItem(const tavwin::DialogTemplate& dialog,
 
 TEST(GpioTemplatesTest, StyleSizeFontAndCaption) {
   const ExpectedTemplate templates[] = {
-      {"GPIO form", GpioViewTemplate, 0x40080040, 363, 326, "MS UI Gothic", 9, "", 2 + 2 * 26},
-      {"port page", PageGpioPortTemplate, 0x40000040, 339, 230, "MS UI Gothic", 9, "", 4 + 6 * 8},
-      {"pin-mode dialog", PinModeEditTemplate, 0x80C800C8, 190, 99, "MS Shell Dlg", 8, "Pin詳細設定 (%s)", 6},
+      {"GPIO form", GpioViewTemplate, 0x40080040, 363, 326, "MS UI Gothic", 9, SHIFTJIS_CHARSET, "", 2 + 2 * 26},
+      {"port page", PageGpioPortTemplate, 0x40000040, 339, 230, "MS UI Gothic", 9, SHIFTJIS_CHARSET, "", 4 + 6 * 8},
+      {"pin-mode dialog", PinModeEditTemplate, 0x80C800C8, 190, 99, "MS Shell Dlg", 8, DEFAULT_CHARSET, "Pin詳細設定 (%s)", 6},
   };
   for (const ExpectedTemplate& expected : templates) {
     SCOPED_TRACE(expected.name);
@@ -44,6 +46,8 @@ TEST(GpioTemplatesTest, StyleSizeFontAndCaption) {
     EXPECT_EQ(dialog.rect.bottom - dialog.rect.top, expected.height);
     EXPECT_EQ(dialog.fontName, expected.font);
     EXPECT_EQ(dialog.fontSize, expected.fontSize);
+    EXPECT_EQ(dialog.fontWeight, FW_NORMAL);
+    EXPECT_EQ(dialog.fontCharSet, expected.charSet);
     EXPECT_EQ(dialog.caption, expected.caption);
     EXPECT_EQ(dialog.items.size(), expected.controls);
   }
