@@ -321,6 +321,29 @@ TEST_F(GpioFormTest, PagesOfEveryFormSetReadTheSameConfiguration) {
   EXPECT_EQ(SelectedIndex(ActivePage(first), Mode(6)), kModeOutput);
 }
 
+TEST_F(GpioFormTest, TheTabKeyMovesThroughTheActivePageAndTheTabs) {
+  HWND form = OpenGpioForm(kTm4c123Board);
+  HWND page = ActivePage(form);
+  HWND tabs = TabsOf(form);
+  // PA0 and PA1 are alternate-function pins; PA2 to PA7 inputs, their function lists disabled.
+  const struct {
+    HWND from;
+    HWND to;
+  } steps[] = {
+      {::GetDlgItem(page, Mode(0)), ::GetDlgItem(page, Function(0))},
+      {::GetDlgItem(page, Function(0)), ::GetDlgItem(page, Detail(0))},
+      {::GetDlgItem(page, Detail(1)), ::GetDlgItem(page, Mode(2))},
+      {::GetDlgItem(page, Mode(2)), ::GetDlgItem(page, Mode(3))},
+      {::GetDlgItem(page, Mode(7)), tabs},  // the form's own controls are hidden
+      {tabs, ::GetDlgItem(page, Mode(0))},
+  };
+  for (const auto& step : steps) {
+    ::SetFocus(step.from);
+    EXPECT_TRUE(tavwin::UserActions(nullptr).PressKey(VK_TAB));
+    EXPECT_EQ(::GetFocus(), step.to) << ::GetDlgCtrlID(step.from);
+  }
+}
+
 // Port settings of a test's own: a mode list without the no-pull function
 // item, default drive, open drain and slew rate, and a port A whose pins 1
 // to 4 have no parameter, a control of another kind, a control of another
