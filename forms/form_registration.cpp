@@ -7,8 +7,10 @@
 #include "core/plugin_parts.h"
 #include "core/tav_ost_cpu_lm4f.h"
 #include "forms/core_view.h"
+#include "forms/ether_view.h"
 #include "forms/form_param.h"
 #include "forms/gpio_view.h"
+#include "forms/mfsif_view.h"
 #include "forms/zovap_form_manager.h"
 #include "lm4f/chip_families.h"
 #include "lm4f/cpu_lm4f_document.h"
@@ -33,6 +35,13 @@ CString LoadFormTitle(UINT id) {
   return title;
 }
 
+// A channel's form title: the string followed by the channel number (UART0).
+CString ChannelTitle(UINT id, int32_t channel) {
+  CString title;
+  title.Format("%s%d", LoadFormTitle(id).GetString(), channel);
+  return title;
+}
+
 class FormRegistration {
  public:
   // Counts the chip's UART, Ethernet and port channels, then asks the host
@@ -52,6 +61,20 @@ class FormRegistration {
   // Only for a chip with ports.
   void AddGpioForm() {
     if (m_portCount > 0) Add(RUNTIME_CLASS(CGPIOView), "GPIO", kFormGpio);
+  }
+
+  void AddUartForms() {
+    for (int32_t channel = 0; channel < m_uartCount; ++channel) {
+      Add(RUNTIME_CLASS(CMfsifView), ChannelTitle(IDS_FORM_UART, channel), kFormUart, channel);
+    }
+  }
+
+  // Only while the host offers its TCP/IP stack.
+  void AddEtherForms() {
+    if (!m_netStackAvailable) return;
+    for (int32_t channel = 0; channel < m_etherCount; ++channel) {
+      Add(RUNTIME_CLASS(CEtherView), ChannelTitle(IDS_FORM_ETHERNET, channel), kFormEthernet, channel);
+    }
   }
 
  private:
@@ -86,6 +109,8 @@ bool RegisterPluginForms(CTavOstCpuLM4F& app) {
   try {
     registration.AddCoreForm();
     registration.AddGpioForm();
+    registration.AddUartForms();
+    registration.AddEtherForms();
   } catch (CException* error) {
     // The forms made before it stay.
     error->ReportError();

@@ -1,5 +1,6 @@
 #include "forms/window_helpers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <sstream>
@@ -35,6 +36,14 @@ int32_t ReadUnsignedDecimalText(const CWnd& edit) {
     if (value > INT32_MAX) return INT32_MAX;
   }
   return static_cast<int32_t>(value);
+}
+
+int32_t ReadSignedDecimalText(const CWnd& edit) {
+  std::istringstream text(GetTrimmedWindowText(edit).str());
+  // A failed extraction leaves 0; one beyond the range the nearest limit.
+  long long value = 0;
+  text >> std::dec >> value;
+  return static_cast<int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace GUI

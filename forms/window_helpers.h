@@ -26,4 +26,9 @@ CString GetTrimmedWindowText(const CWnd& window);
 // 32-bit signed value give that value, since the fields are signed.
 int32_t ReadUnsignedDecimalText(const CWnd& edit);
 
+// The trimmed text read by stream extraction as a signed decimal number
+// (an optional sign, then digits up to the first other character), clamped
+// to the 32-bit range; 0 when it begins with no number.
+int32_t ReadSignedDecimalText(const CWnd& edit);
+
 }  // namespace GUI

@@ -7,7 +7,7 @@
 namespace tavhost {
 namespace {
 
-constexpr const char* kFontFamily = "IPAGothic";
+constexpr const char* kFontFamily = "IPAPGothic";
 
 int Width(const RECT& rect) { return rect.right - rect.left; }
 int Height(const RECT& rect) { return rect.bottom - rect.top; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <tavwin/control_messages.h>
+#include <tavwin/fonts.h>
 #include <tavwin/resources.h>
 
 namespace dialog_parts {
@@ -19,6 +20,7 @@ constexpr DWORD kNumberEdit = kControl | ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER 
 constexpr DWORD kEdit = kControl | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 constexpr DWORD kReadOnlyEdit = kControl | ES_READONLY | ES_AUTOHSCROLL | WS_BORDER;
 constexpr DWORD kCheckBox = kControl | BS_AUTOCHECKBOX | WS_TABSTOP;
+constexpr DWORD kDropDownList = kControl | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 // The up-down of a number edit: placed against the edit before it, and
 // writing its position there.
 constexpr DWORD kSpin =
@@ -42,6 +44,7 @@ inline tavwin::DialogTemplate FormTemplate(int width, int height, std::vector<ta
   dialog.rect = tavwin::DialogRect(0, 0, width, height);
   dialog.fontName = kFontName;
   dialog.fontSize = kFontSize;
+  dialog.fontCharSet = SHIFTJIS_CHARSET;
   dialog.items = std::move(items);
   return dialog;
 }
@@ -54,6 +57,7 @@ inline tavwin::DialogTemplate ModalTemplate(const char* caption, int width, int 
   dialog.rect = tavwin::DialogRect(0, 0, width, height);
   dialog.fontName = kFontName;
   dialog.fontSize = kFontSize;
+  dialog.fontCharSet = SHIFTJIS_CHARSET;
   dialog.caption = caption;
   dialog.items = std::move(items);
   return dialog;

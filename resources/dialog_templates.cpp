@@ -15,6 +15,8 @@ constexpr DialogResource kDialogs[] = {
     {IDD_GPIO_VIEW, GpioViewTemplate},
     {IDD_PAGE_GPIO_PORT, PageGpioPortTemplate},
     {IDD_PIN_MODE_EDIT, PinModeEditTemplate},
+    {IDD_MFSIF_VIEW, MfsifViewTemplate},
+    {IDD_ETHER_VIEW, EtherViewTemplate},
 };
 
 }  // namespace

@@ -49,5 +49,51 @@ constexpr int IDC_PIN_MODE_SLEW_RATE = 6073;
 constexpr int IDC_PIN_MODE_DRIVE = 6074;
 tavwin::DialogTemplate PinModeEditTemplate();
 
+// UART form (IDD_MFSIF_VIEW)
+constexpr int IDC_MFSIF_RELOCATE = 6000;
+constexpr int IDC_MFSIF_RX_NUMBER = 6001;
+constexpr int IDC_MFSIF_NUMBER = 6002;
+constexpr int IDC_MFSIF_RX_TRIGGER = 6003;
+constexpr int IDC_MFSIF_TX_SEMAPHORE = 6004;
+constexpr int IDC_MFSIF_RX_SEMAPHORE = 6005;
+constexpr int IDC_MFSIF_DEVICE_ID = 6006;
+constexpr int IDC_MFSIF_LEVEL = 6007;
+constexpr int IDC_MFSIF_TX_BUFFER = 6008;
+constexpr int IDC_MFSIF_RX_BUFFER = 6009;
+constexpr int IDC_MFSIF_XOFF = 6010;
+constexpr int IDC_MFSIF_XON = 6011;
+constexpr int IDC_MFSIF_CLOCK_SOURCE = 6012;
+constexpr int IDC_MFSIF_LEVEL_SPIN = 6018;
+constexpr int IDC_MFSIF_USE = 6019;
+constexpr int IDC_MFSIF_TX_FIFO = 6020;
+constexpr int IDC_MFSIF_RX_FIFO = 6021;
+constexpr int IDC_MFSIF_RX_TRIGGER_SPIN = 6022;
+constexpr int IDC_MFSIF_HARD_FLOW = 6023;
+constexpr int IDC_MFSIF_FRAME = 6024;
+constexpr int IDC_MFSIF_TX_BUFFER_SPIN = 6026;
+constexpr int IDC_MFSIF_RX_BUFFER_SPIN = 6027;
+constexpr int IDC_MFSIF_XOFF_SPIN = 6028;
+constexpr int IDC_MFSIF_XON_SPIN = 6029;
+constexpr int IDC_MFSIF_RELOCATE_LABEL = 6077;
+tavwin::DialogTemplate MfsifViewTemplate();
+
+// Ethernet form (IDD_ETHER_VIEW)
+constexpr int IDC_ETHER_PHY_ADDRESS = 1034;
+constexpr int IDC_ETHER_PHY_ADDRESS_SPIN = 1035;
+constexpr int IDC_ETHER_TX_BUFFERS = 1036;
+constexpr int IDC_ETHER_TX_BUFFERS_SPIN = 1037;
+constexpr int IDC_ETHER_RX_BUFFERS = 1038;
+constexpr int IDC_ETHER_RX_BUFFERS_SPIN = 1039;
+constexpr int IDC_ETHER_MII = 1062;
+constexpr int IDC_ETHER_PHY_CLOCK = 1063;
+constexpr int IDC_ETHER_PHY_MODE = 1065;
+constexpr int IDC_ETHER_FILTER_MODE = 1066;
+constexpr int IDC_ETHER_CHECKSUM = 1067;
+constexpr int IDC_ETHER_NUMBER = 6002;
+constexpr int IDC_ETHER_LEVEL = 6003;
+constexpr int IDC_ETHER_LEVEL_SPIN = 6018;
+constexpr int IDC_ETHER_USE = 6019;
+tavwin::DialogTemplate EtherViewTemplate();
+
 // Registers every template of the list with the module.
 void RegisterPluginDialogs(HINSTANCE module);

@@ -2,8 +2,6 @@
 // size, and a hidden legend row of the port letters with their boxes.
 #include <string>
 
-#include <tavwin/fonts.h>
-
 #include "resources/dialog_template_parts.h"
 #include "resources/dialog_templates.h"
 
@@ -34,7 +32,5 @@ tavwin::DialogTemplate GpioViewTemplate() {
   }
   tavwin::DialogTemplate dialog = FormTemplate(363, 326, std::move(items));
   dialog.style |= WS_SYSMENU;
-  dialog.fontWeight = FW_NORMAL;
-  dialog.fontCharSet = SHIFTJIS_CHARSET;
   return dialog;
 }

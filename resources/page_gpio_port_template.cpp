@@ -4,8 +4,6 @@
 // exclude each other only.
 #include <string>
 
-#include <tavwin/fonts.h>
-
 #include "resources/dialog_template_parts.h"
 #include "resources/dialog_templates.h"
 
@@ -30,7 +28,6 @@ std::string InitialLabel(int pin) { return "Px" + std::to_string(pin) + " :"; }
 
 tavwin::DialogTemplate PageGpioPortTemplate() {
   using namespace dialog_parts;
-  constexpr DWORD kList = kControl | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
   constexpr DWORD kDetail = kControl | BS_PUSHBUTTON | WS_TABSTOP;
   constexpr DWORD kLevel = kControl | BS_AUTORADIOBUTTON;
   std::vector<tavwin::DialogItemTemplate> items = {
@@ -41,17 +38,15 @@ tavwin::DialogTemplate PageGpioPortTemplate() {
   };
   for (int pin = 0; pin < kPins; ++pin) {
     const int top = kFirstRowTop + kRowPitch * pin;
-    items.push_back(Item(WC_STATICA, IDC_PORT_PIN_LABEL + pin, InitialLabel(pin).c_str(), kLabel, kLabelLeft, top + 2,
-                         28, 8));
-    items.push_back(Item(WC_COMBOBOXA, IDC_PORT_PIN_MODE + pin, "", kList, kModeLeft, top, kListWidth, kListDropHeight));
     items.push_back(
-        Item(WC_COMBOBOXA, IDC_PORT_PIN_FUNCTION + pin, "", kList, kFunctionLeft, top, kListWidth, kListDropHeight));
+        Item(WC_STATICA, IDC_PORT_PIN_LABEL + pin, InitialLabel(pin).c_str(), kLabel, kLabelLeft, top + 2, 28, 8));
+    items.push_back(
+        Item(WC_COMBOBOXA, IDC_PORT_PIN_MODE + pin, "", kDropDownList, kModeLeft, top, kListWidth, kListDropHeight));
+    items.push_back(Item(WC_COMBOBOXA, IDC_PORT_PIN_FUNCTION + pin, "", kDropDownList, kFunctionLeft, top, kListWidth,
+                         kListDropHeight));
     items.push_back(Item(WC_BUTTONA, IDC_PORT_PIN_DETAIL + pin, "...", kDetail, kDetailLeft, top, 16, 13));
     items.push_back(Item(WC_BUTTONA, IDC_PORT_PIN_LEVEL0 + 2 * pin, "", kLevel, kLevel0Left, top + 2, 10, 10));
     items.push_back(Item(WC_BUTTONA, IDC_PORT_PIN_LEVEL1 + 2 * pin, "", kLevel, kLevel1Left, top + 2, 10, 10));
   }
-  tavwin::DialogTemplate dialog = FormTemplate(339, 230, std::move(items));
-  dialog.fontWeight = FW_NORMAL;
-  dialog.fontCharSet = SHIFTJIS_CHARSET;
-  return dialog;
+  return FormTemplate(339, 230, std::move(items));
 }

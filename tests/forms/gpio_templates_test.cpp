@@ -36,7 +36,8 @@ TEST(GpioTemplatesTest, StyleSizeFontAndCaption) {
   const ExpectedTemplate templates[] = {
       {"GPIO form", GpioViewTemplate, 0x40080040, 363, 326, "MS UI Gothic", 9, SHIFTJIS_CHARSET, "", 2 + 2 * 26},
       {"port page", PageGpioPortTemplate, 0x40000040, 339, 230, "MS UI Gothic", 9, SHIFTJIS_CHARSET, "", 4 + 6 * 8},
-      {"pin-mode dialog", PinModeEditTemplate, 0x80C800C8, 190, 99, "MS Shell Dlg", 8, DEFAULT_CHARSET, "Pin詳細設定 (%s)", 6},
+      {"pin-mode dialog", PinModeEditTemplate, 0x80C800C8, 190, 99, "MS Shell Dlg", 8, DEFAULT_CHARSET,
+       "Pin詳細設定 (%s)", 6},
   };
   for (const ExpectedTemplate& expected : templates) {
     SCOPED_TRACE(expected.name);
@@ -100,8 +101,10 @@ TEST(GpioTemplatesTest, EachRowOfThePortPageStartsAGroupThatHoldsItsTwoRadios) {
       bool group;
     } row[] = {
         {IDC_PORT_PIN_LABEL + pin, WC_STATICA, "Px" + std::to_string(pin) + " :", SS_LEFT, SS_TYPEMASK, false, true},
-        {IDC_PORT_PIN_MODE + pin, WC_COMBOBOXA, "", CBS_DROPDOWNLIST | WS_VSCROLL, CBS_DROPDOWNLIST | WS_VSCROLL, true, false},
-        {IDC_PORT_PIN_FUNCTION + pin, WC_COMBOBOXA, "", CBS_DROPDOWNLIST | WS_VSCROLL, CBS_DROPDOWNLIST | WS_VSCROLL, true, false},
+        {IDC_PORT_PIN_MODE + pin, WC_COMBOBOXA, "", CBS_DROPDOWNLIST | WS_VSCROLL, CBS_DROPDOWNLIST | WS_VSCROLL, true,
+         false},
+        {IDC_PORT_PIN_FUNCTION + pin, WC_COMBOBOXA, "", CBS_DROPDOWNLIST | WS_VSCROLL, CBS_DROPDOWNLIST | WS_VSCROLL,
+         true, false},
         {IDC_PORT_PIN_DETAIL + pin, WC_BUTTONA, "...", BS_PUSHBUTTON, BS_TYPEMASK, true, false},
         {IDC_PORT_PIN_LEVEL0 + 2 * pin, WC_BUTTONA, "", BS_AUTORADIOBUTTON, BS_TYPEMASK, false, false},
         {IDC_PORT_PIN_LEVEL1 + 2 * pin, WC_BUTTONA, "", BS_AUTORADIOBUTTON, BS_TYPEMASK, false, false},

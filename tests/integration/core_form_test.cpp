@@ -69,14 +69,17 @@ class CoreFormTest : public FormTest {
 };
 
 TEST_F(CoreFormTest, OpeningListsTheFormsAndLendsTheSysTickRoutineOnce) {
+  // Both boards: the core form, the GPIO form, then one form per UART channel.
+  const std::vector<std::string> titles = {"コア全般", "GPIO",  "UART0", "UART1", "UART2",
+                                           "UART3",   "UART4", "UART5", "UART6", "UART7"};
   const struct {
     ExampleBoard board;
     std::vector<std::string> titles;
   } boards[] = {
-      {kTm4c123Board, {"コア全般", "GPIO"}},
-      {kTm4c129Board, {"コア全般", "GPIO"}},
+      {kTm4c123Board, titles},
+      {kTm4c129Board, titles},
   };
-  const std::vector<int32_t> kinds = {0, 3};
+  const std::vector<int32_t> kinds = {0, 3, 2, 2, 2, 2, 2, 2, 2, 2};
   for (const auto& expected : boards) {
     SCOPED_TRACE(expected.board.board);
     ASSERT_EQ(Start(Options(expected.board.chip, expected.board.board)), 0);
@@ -273,7 +276,6 @@ TEST_F(CoreFormTest, AnExceptionWithoutARowKeepsItsHandler) {
 
 TEST_F(CoreFormTest, AProjectOperationLeavesNoFormActive) {
   HWND first = OpenCoreForm();
-  const size_t formsOfOneProject = Forms().size();
   EXPECT_EQ(Store(), 1);
   ASSERT_TRUE(Actions(first).Paste(kPreemption, "1"));
   ASSERT_EQ(Api().OpenProjectFile(ProjectPath(kTm4c123Board).c_str()), 0);
@@ -282,11 +284,15 @@ TEST_F(CoreFormTest, AProjectOperationLeavesNoFormActive) {
   EXPECT_EQ(AskInteger("CFG_PREEMPTION"), 3);
 
   const std::vector<ListedForm> forms = Forms();
-  ASSERT_EQ(forms.size(), 2 * formsOfOneProject) << "the earlier forms stay listed";
-  EXPECT_EQ(forms[0].window, first);
-  EXPECT_EQ(Show(0), first) << "an earlier form still shows";
+  std::vector<int32_t> coreForms;
+  for (size_t index = 0; index < forms.size(); ++index) {
+    if (forms[index].kind == 0) coreForms.push_back(static_cast<int32_t>(index));
+  }
+  ASSERT_EQ(coreForms.size(), 2u) << "the earlier forms stay listed";
+  EXPECT_EQ(forms[coreForms[0]].window, first);
+  EXPECT_EQ(Show(coreForms[0]), first) << "an earlier form still shows";
   EXPECT_EQ(TextOf(first, kPreemption), "3");
-  HWND second = Show(static_cast<int32_t>(formsOfOneProject));
+  HWND second = Show(coreForms[1]);
   EXPECT_EQ(TextOf(second, kPreemption), "3");
   EXPECT_FALSE(::IsWindowVisible(first));
   ASSERT_TRUE(Actions(second).Paste(kPreemption, "2"));
