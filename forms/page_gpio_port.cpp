@@ -43,13 +43,13 @@ void SetBit(uint16_t& word, uint16_t bit, bool set) {
 }
 
 const VEMO::CZOVAVemoComboBox* ComboBoxElement(const VEMO::CZOVAVemoElement* category, const char* parameter,
-                                                const char* control) {
+                                               const char* control) {
   const VEMO::CZOVAVemoElement* element = VEMO::GetGrandChildElement(category, parameter, control);
   return element ? element->AsComboBox() : nullptr;
 }
 
 const VEMO::CZOVAVemoCheckBox* CheckBoxElement(const VEMO::CZOVAVemoElement* category, const char* parameter,
-                                                const char* control) {
+                                               const char* control) {
   const VEMO::CZOVAVemoElement* element = VEMO::GetGrandChildElement(category, parameter, control);
   return element ? element->AsCheckBox() : nullptr;
 }

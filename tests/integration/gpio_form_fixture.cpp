@@ -138,7 +138,8 @@ std::string GpioFormTest::PadIn(const std::string& file, const std::string& pin)
 std::string GpioFormTest::SavedPad(const std::string& pin) { return PadIn(SaveProject(), pin); }
 
 std::string GpioFormTest::ExportedPad(const std::string& pin) {
-  const std::string path = dir.Write("export/exported.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TavProject/>\n");
+  const std::string path =
+      dir.Write("export/exported.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TavProject/>\n");
   EXPECT_EQ(Api().SaveAs(path.c_str()), 1);
   return PadIn(tavtest::ReadFile(path), pin);
 }

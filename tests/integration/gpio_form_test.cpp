@@ -119,7 +119,8 @@ TEST_F(GpioFormTest, PinsTheChipDoesNotHaveAreHidden) {
 }
 
 TEST_F(GpioFormTest, AHiddenPinIsStoredAsAnUnusedInput) {
-  HWND form = OpenGpioForm(kTm4c123Board, ProjectWithPads(kTm4c123Board, {{"PE6", "0x81018301"}, {"PF7", "0x92108201"}}));
+  HWND form =
+      OpenGpioForm(kTm4c123Board, ProjectWithPads(kTm4c123Board, {{"PE6", "0x81018301"}, {"PF7", "0x92108201"}}));
   EXPECT_EQ(AskInteger("CFG_LM4F_PORT_DIR", PinIndex(4, 6)), 1);
   EXPECT_EQ(AskInteger("CFG_LM4F_PORT_AMSEL", PinIndex(5, 7)), 1);
   OpenTab(form, 4);

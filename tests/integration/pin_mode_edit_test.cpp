@@ -180,17 +180,20 @@ TEST_F(PinModeEditTest, TheDialogShowsThePinsAttributeWord) {
 
 // A chip whose pin-mode definition has drive-strength texts of every kind.
 std::string DriveStrengthDefinition() {
-  const char* texts[] = {"2mA",    "4mA",  "8 mA", "12 mA", "007mA", "0008mA",
-                         "Max 99999999999999999999 mA", "High", "10", "9m", "1 2mA", ""};
+  const char* texts[] = {"2mA",  "4mA", "8 mA", "12 mA", "007mA", "0008mA", "Max 99999999999999999999 mA",
+                         "High", "10",  "9m",   "1 2mA", ""};
   std::string items;
   int data = 0x40;
-  for (const char* text : texts) items += "<Item text=\"" + std::string(text) + "\" data=\"" + std::to_string(++data) + "\"/>";
+  for (const char* text : texts)
+    items += "<Item text=\"" + std::string(text) + "\" data=\"" + std::to_string(++data) + "\"/>";
   return "<Category name=\"PinMode\">"
          "<Parameter symbol=\"CFG_PIN_DIR\"><ComboBox name=\"IDC_CMB_DIR\">"
          "<Item text=\"Unused\" data=\"0x00\"/><Item text=\"Out\" data=\"0x81\"/></ComboBox></Parameter>"
-         "<Parameter symbol=\"CFG_PIN_DSE\"><ComboBox name=\"IDC_CMB_DSE\" selectedindex=\"2\">" + items +
+         "<Parameter symbol=\"CFG_PIN_DSE\"><ComboBox name=\"IDC_CMB_DSE\" selectedindex=\"2\">" +
+         items +
          "</ComboBox></Parameter>"
-         "<Parameter symbol=\"CFG_PIN_ODE\"><CheckBox name=\"IDC_CHK_ODE\" enable=\"false\" checked=\"true\"/></Parameter>"
+         "<Parameter symbol=\"CFG_PIN_ODE\"><CheckBox name=\"IDC_CHK_ODE\" enable=\"false\" "
+         "checked=\"true\"/></Parameter>"
          "<Parameter symbol=\"CFG_PIN_SLE\"><CheckBox name=\"IDC_CHK_SLE\" checked=\"true\"/></Parameter>"
          "</Category>"
          "<Category name=\"PA\"><Parameter symbol=\"CFG_PA0\"><ComboBox name=\"IDC_CMB_MUX0\">"
