@@ -1,8 +1,12 @@
 #include "tests/integration/gpio_form_fixture.h"
 
+#include <algorithm>
+
 #include <tavwin/babel.h>
 #include <tavwin/control_messages.h>
+#include <tavwin/fonts.h>
 #include <tavwin/modal_driver.h>
+#include <tavwin/window_table.h>
 
 void GpioFormTest::TearDown() { tavwin::ClearModalDrivers(); }
 
@@ -142,4 +146,42 @@ std::string GpioFormTest::ExportedPad(const std::string& pin) {
       dir.Write("export/exported.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TavProject/>\n");
   EXPECT_EQ(Api().SaveAs(path.c_str()), 1);
   return PadIn(tavtest::ReadFile(path), pin);
+}
+
+namespace {
+
+bool Intersect(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+void GpioFormTest::ExpectLaidOut(HWND window, const std::vector<int>& labels) {
+  RECT closedList{0, 0, 0, 14};
+  MapDialogRect(window, &closedList);
+  std::vector<std::pair<HWND, RECT>> shown;
+  for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if (!::IsWindowVisible(child)) continue;
+    RECT rect{};
+    ::GetWindowRect(child, &rect);
+    if (tavwin::IsWindowOfClass(child, WC_COMBOBOXA)) rect.bottom = std::min(rect.bottom, rect.top + closedList.bottom);
+    shown.emplace_back(child, rect);
+  }
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      EXPECT_FALSE(Intersect(shown[i].second, shown[j].second))
+          << ::GetDlgCtrlID(shown[i].first) << " overlaps " << ::GetDlgCtrlID(shown[j].first);
+    }
+  }
+  for (int id : labels) {
+    const auto label =
+        std::find_if(shown.begin(), shown.end(), [&](const auto& child) { return ::GetDlgCtrlID(child.first) == id; });
+    if (label == shown.end()) continue;  // a hidden pin's
+    const LONG middle = (label->second.top + label->second.bottom) / 2;
+    const bool beside = std::any_of(shown.begin(), shown.end(), [&](const auto& control) {
+      return !tavwin::IsWindowOfClass(control.first, WC_STATICA) && control.second.left >= label->second.right &&
+             control.second.top <= middle && middle < control.second.bottom;
+    });
+    EXPECT_TRUE(beside) << "label " << id << " stands beside no control";
+  }
 }

@@ -62,6 +62,11 @@ class GpioFormTest : public FormTest {
   static DWORD_PTR SelectedData(HWND dialog, int id);
   static bool IsShown(HWND dialog, int id) { return ::IsWindowVisible(::GetDlgItem(dialog, id)) != 0; }
 
+  // No two visible controls of the window overlap (a drop-down list counted
+  // at its closed height), and each visible label of the given ids stands
+  // on the row of a control to its right.
+  static void ExpectLaidOut(HWND window, const std::vector<int>& labels);
+
   // The pad of a pin in the saved project ("0x...") and in the export (decimal).
   std::string SavedPad(const std::string& pin);
   std::string ExportedPad(const std::string& pin);

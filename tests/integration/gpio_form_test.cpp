@@ -88,6 +88,30 @@ TEST_F(GpioFormTest, TheSheetTakesThePlaceOfTheTemplatesFrameAsAControlParent) {
   }
 }
 
+TEST_F(GpioFormTest, APageShowsItsRowsInsideTheSheetWithoutOverlaps) {
+  const struct {
+    ExampleBoard board;
+    int tab;
+  } pages[] = {{kTm4c123Board, 0}, {kTm4c123Board, 5}, {kTm4c129Board, 0}, {kTm4c129Board, 6}};
+  for (const auto& shown : pages) {
+    SCOPED_TRACE(std::string(shown.board.board) + " tab " + std::to_string(shown.tab));
+    HWND form = OpenGpioForm(shown.board);
+    HWND page = OpenTab(form, shown.tab);
+    std::vector<int> labels;
+    for (int pin = 0; pin < 8; ++pin) labels.push_back(Label(pin));
+    ExpectLaidOut(page, labels);
+    RECT pageRect{};
+    RECT sheetRect{};
+    ::GetWindowRect(page, &pageRect);
+    ::GetWindowRect(SheetOf(form), &sheetRect);
+    EXPECT_GE(pageRect.left, sheetRect.left);
+    EXPECT_GE(pageRect.top, sheetRect.top);
+    EXPECT_LE(pageRect.right, sheetRect.right);
+    EXPECT_LE(pageRect.bottom, sheetRect.bottom);
+    host.Finish();
+  }
+}
+
 TEST_F(GpioFormTest, PinsTheChipDoesNotHaveAreHidden) {
   const struct {
     ExampleBoard board;

@@ -80,6 +80,7 @@ TEST_F(PinModeEditTest, OkStoresTheAttributesIntoThePageAndLeavingTheTabIntoTheP
   EXPECT_TRUE(EditPin(page, 3, [](HWND dialog) {
     tavwin::UserActions user(dialog);
     EXPECT_EQ(WindowText(dialog), "PA3") << "the pin's name alone";
+    ExpectLaidOut(dialog, {-1});  // "Drive strength" beside its list
     EXPECT_EQ(SelectedText(dialog, kDriveStrength), "2mA");
     EXPECT_FALSE(IsChecked(dialog, kOpenDrain));
     EXPECT_FALSE(IsEnabled(dialog, kSlewRate));
