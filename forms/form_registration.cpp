@@ -11,6 +11,7 @@
 #include "forms/core_view.h"
 #include "forms/ether_view.h"
 #include "forms/form_param.h"
+#include "forms/gpio_view.h"
 #include "forms/mfsif_view.h"
 #include "forms/zovap_form_manager.h"
 #include "lm4f/chip_families.h"
@@ -68,6 +69,11 @@ class FormRegistration {
     }
   }
 
+  // Only for a chip with ports.
+  void AddGpioForm() {
+    if (m_portCount > 0) Add(RUNTIME_CLASS(CGPIOView), "GPIO", kFormGpio);
+  }
+
   void AddUartForms() {
     for (int32_t channel = 0; channel < m_uartCount; ++channel) {
       Add(RUNTIME_CLASS(CMfsifView), ChannelTitle(IDS_FORM_UART, channel), kFormUart, channel);
@@ -114,6 +120,7 @@ bool RegisterPluginForms(CTavOstCpuLM4F& app) {
   try {
     registration.AddCoreForm();
     registration.AddClockForm();
+    registration.AddGpioForm();
     registration.AddUartForms();
     registration.AddEtherForms();
   } catch (CException* error) {

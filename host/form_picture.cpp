@@ -1,5 +1,6 @@
 #include "host/form_picture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -50,12 +51,17 @@ RECT PlaceInParent(HWND window) {
   return RECT{rect.left - parent.left, rect.top - parent.top, rect.right - parent.left, rect.bottom - parent.top};
 }
 
-// The children from the bottom of the z-order up, so that the top one is drawn last.
+bool ClipsSiblings(HWND window) { return (GetWindowLongPtrA(window, GWL_STYLE) & WS_CLIPSIBLINGS) != 0; }
+
+// The children from the bottom of the z-order up, so that the top one is
+// drawn last; those that clip their siblings (a property sheet's tab control
+// under its pages) go first, as they never paint over a sibling.
 std::vector<HWND> ChildrenBottomFirst(HWND window) {
   std::vector<HWND> children;
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     children.insert(children.begin(), child);
   }
+  std::stable_partition(children.begin(), children.end(), ClipsSiblings);
   return children;
 }
 

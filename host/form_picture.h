@@ -2,7 +2,7 @@
 // stand-in holds for the form, drawn as a PNG. Every visible window is drawn
 // at its rectangle, inside its parent's client area, with the look of its
 // class and its text in its font (in a Japanese Gothic face); windows lower
-// in z-order are drawn first.
+// in z-order are drawn first, and before them those that clip their siblings.
 #pragma once
 
 #include <string>

@@ -14,6 +14,9 @@ constexpr DialogResource kDialogs[] = {
     {IDD_EXCEPTION_EDIT, ExceptionEditTemplate},
     {IDD_CLOCK_VIEW, ClockViewTemplate},
     {IDD_CLOCK_VIEW_2, ClockView2Template},
+    {IDD_GPIO_VIEW, GpioViewTemplate},
+    {IDD_PAGE_GPIO_PORT, PageGpioPortTemplate},
+    {IDD_PIN_MODE_EDIT, PinModeEditTemplate},
     {IDD_MFSIF_VIEW, MfsifViewTemplate},
     {IDD_ETHER_VIEW, EtherViewTemplate},
 };

@@ -88,6 +88,29 @@ constexpr int IDC_CLOCK2_OSYSDIV = 6050;
 constexpr int IDC_CLOCK2_PSYSDIV_SPIN = 6051;
 constexpr int IDC_CLOCK2_OSYSDIV_SPIN = 6053;
 tavwin::DialogTemplate ClockView2Template();
+// GPIO form (IDD_GPIO_VIEW): the place of the port sheet and the hidden
+// legend row of port letters A to Z with their boxes.
+constexpr int IDC_GPIO_SHEET_PLACE = 6027;
+constexpr int kGpioLegendLetters = 26;
+constexpr int GpioLegendLetterId(int letter) { return letter == 0 ? 6076 : 6077 + 2 * (letter - 1); }
+constexpr int GpioLegendBoxId(int letter) { return letter == 0 ? 6075 : 6078 + 2 * (letter - 1); }
+tavwin::DialogTemplate GpioViewTemplate();
+
+// GPIO port page (IDD_PAGE_GPIO_PORT): one row per pin, the ids counted
+// from these by the pin (the level radios by twice the pin).
+constexpr int IDC_PORT_PIN_LABEL = 6000;
+constexpr int IDC_PORT_PIN_MODE = 6010;
+constexpr int IDC_PORT_PIN_FUNCTION = 6020;
+constexpr int IDC_PORT_PIN_DETAIL = 6030;
+constexpr int IDC_PORT_PIN_LEVEL0 = 6040;
+constexpr int IDC_PORT_PIN_LEVEL1 = 6041;
+tavwin::DialogTemplate PageGpioPortTemplate();
+
+// Pin-mode dialog (IDD_PIN_MODE_EDIT)
+constexpr int IDC_PIN_MODE_OPEN_DRAIN = 6072;
+constexpr int IDC_PIN_MODE_SLEW_RATE = 6073;
+constexpr int IDC_PIN_MODE_DRIVE = 6074;
+tavwin::DialogTemplate PinModeEditTemplate();
 
 // UART form (IDD_MFSIF_VIEW)
 constexpr int IDC_MFSIF_RELOCATE = 6000;

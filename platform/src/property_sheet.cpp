@@ -26,7 +26,8 @@ void Offset(RECT& rect, int dx, int dy) {
 BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD exStyle) {
   if (style == static_cast<DWORD>(-1)) style = kModelessStyle;
   if (!CreateEx(exStyle, WC_DIALOG, "", style, 0, 0, 0, 0, SafeHwnd(parent), nullptr)) return FALSE;
-  if (!m_tabCtrl.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, RECT{}, this, kTabControlId)) {
+  // The tab control clips its siblings: the pages over its display area stay visible.
+  if (!m_tabCtrl.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, RECT{}, this, kTabControlId)) {
     DestroyWindow();
     return FALSE;
   }

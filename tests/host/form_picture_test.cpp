@@ -422,6 +422,39 @@ TEST_P(ExampleFormPictureTest, TheCommandRefusesAFormThePlugInDoesNotList) {
   EXPECT_FALSE(tavtest::Exists(output));
 }
 
+// The visible page of the form's property sheet.
+HWND ActiveSheetPage(HWND form) {
+  for (HWND sheet = GetWindow(form, GW_CHILD); sheet; sheet = GetWindow(sheet, GW_HWNDNEXT)) {
+    for (HWND child = GetWindow(sheet, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (IsWindowVisible(child) && tavwin::IsWindowOfClass(child, WC_DIALOG)) return child;
+    }
+  }
+  return nullptr;
+}
+
+TEST_P(ExampleFormPictureTest, ThePageOfASheetIsDrawnOverTheSheetsTabControl) {
+  constexpr int kFirstModeList = 6010;
+  const std::vector<FormEntry> forms = Forms();
+  for (size_t index = 0; index < forms.size(); ++index) {
+    if (forms[index].title != "GPIO") continue;
+    ASSERT_EQ(host.Command(CmdSelectForm, static_cast<int32_t>(index), nullptr), 1);
+    for (int tab : {0, 2}) {
+      SCOPED_TRACE("tab " + std::to_string(tab));
+      ASSERT_TRUE(tavhost::ClickFormTab(forms[index].window, tab, nullptr));
+      const HWND page = ActiveSheetPage(forms[index].window);
+      ASSERT_NE(page, nullptr);
+      const std::string path = pictures.File(std::string(GetParam().target) + "-gpio-tab" + std::to_string(tab) + ".png");
+      ASSERT_TRUE(tavhost::DrawFormPicture(forms[index].window, tavhost::FormPictureSize(forms[index].window), path,
+                                           nullptr));
+      const tavtest::Picture picture(path);
+      EXPECT_TRUE(picture.HasOtherThan(PlaceInForm(GetDlgItem(page, kFirstModeList), forms[index].window), kDialogFace))
+          << "the first pin's mode list shows";
+    }
+    return;
+  }
+  ADD_FAILURE() << "no GPIO form";
+}
+
 INSTANTIATE_TEST_SUITE_P(ExampleBoards, ExampleFormPictureTest, ::testing::ValuesIn(kBoards));
 
 }  // namespace

@@ -69,19 +69,27 @@ class CoreFormTest : public FormTest {
 };
 
 TEST_F(CoreFormTest, OpeningListsTheFormsAndLendsTheSysTickRoutineOnce) {
-  // Both boards: the core form, the clock form, then one form per UART channel.
-  const std::vector<std::string> titles = {"コア全般", "クロック", "UART0", "UART1", "UART2",
+  // Core, clock, GPIO, one form per UART channel, and one per Ethernet
+  // channel while the host offers its TCP/IP stack.
+  const std::vector<std::string> titles = {"コア全般", "クロック", "GPIO",  "UART0", "UART1", "UART2",
                                            "UART3",   "UART4",   "UART5", "UART6", "UART7"};
+  const std::vector<int32_t> kinds = {0, 1, 3, 2, 2, 2, 2, 2, 2, 2, 2, 5};
+  std::vector<std::string> withEthernet = titles;
+  withEthernet.push_back("Ethernet0");
   const struct {
     ExampleBoard board;
+    bool netStack;
     std::vector<std::string> titles;
   } boards[] = {
-      {kTm4c123Board, titles},
-      {kTm4c129Board, titles},
+      {kTm4c123Board, false, titles},
+      {kTm4c123Board, true, titles},  // no Ethernet channel
+      {kTm4c129Board, false, titles},
+      {kTm4c129Board, true, withEthernet},
   };
-  const std::vector<int32_t> kinds = {0, 1, 2, 2, 2, 2, 2, 2, 2, 2};
   for (const auto& expected : boards) {
-    SCOPED_TRACE(expected.board.board);
+    SCOPED_TRACE(std::string(expected.board.board) + (expected.netStack ? " with the TCP/IP stack" : ""));
+    host.ClearAnswers();
+    if (expected.netStack) host.SetParamAnswer("CFG_PLOX4_AVAILABLE", tavhost::ParamAnswer{1, 1, ""});
     ASSERT_EQ(Start(Options(expected.board.chip, expected.board.board)), 0);
     host.ClearMessages();
     ASSERT_EQ(Api().OpenProjectFile(ProjectPath(expected.board).c_str()), 0);
@@ -300,26 +308,46 @@ TEST_F(CoreFormTest, AProjectOperationLeavesNoFormActive) {
   EXPECT_EQ(AskInteger("CFG_PREEMPTION"), 2);
 }
 
-// A list view class whose creation runs out of resources.
-LRESULT FailingListViewProc(HWND, UINT message, WPARAM, LPARAM) {
+// A window class whose creation runs out of resources.
+LRESULT FailingWindowProc(HWND, UINT message, WPARAM, LPARAM) {
   if (message == WM_NCCREATE) AfxThrowResourceException();
   return 0;
 }
 
 TEST_F(CoreFormTest, AFormThatThrowsWhileItIsMadeIsReportedAndLeavesNothing) {
-  ASSERT_EQ(Start(Options(kTm4c123Board.chip, kTm4c123Board.board)), 0);
-  const size_t windows = tavwin::LiveWindowCount();
-  const WNDPROC listView = tavwin::FindWindowClass(WC_LISTVIEWA);
-  tavwin::ClearMessageBoxes();
-  tavwin::RegisterWindowClass(WC_LISTVIEWA, FailingListViewProc);
-  EXPECT_EQ(Api().OpenProjectFile(ProjectPath(kTm4c123Board).c_str()), 0);
-  tavwin::RegisterWindowClass(WC_LISTVIEWA, listView);
+  const struct {
+    const char* failingClass;
+    std::vector<std::string> staying;
+  } cases[] = {
+      {WC_LISTVIEWA, {}},                        // the core form's exception list
+      {WC_COMBOBOXA, {"コア全般"}},  // the clock form's lists; the core form has none
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failingClass);
+    ASSERT_EQ(Start(Options(kTm4c123Board.chip, kTm4c123Board.board)), 0);
+    const size_t windows = tavwin::LiveWindowCount();
+    const WNDPROC original = tavwin::FindWindowClass(c.failingClass);
+    tavwin::ClearMessageBoxes();
+    tavwin::RegisterWindowClass(c.failingClass, FailingWindowProc);
+    EXPECT_EQ(Api().OpenProjectFile(ProjectPath(kTm4c123Board).c_str()), 0);
+    tavwin::RegisterWindowClass(c.failingClass, original);
 
-  ASSERT_EQ(tavwin::RecordedMessageBoxes().size(), 1u) << "reported with the exception's own message";
-  EXPECT_EQ(tavwin::RecordedMessageBoxes()[0].text, "A required resource was unavailable.");
-  EXPECT_TRUE(Forms().empty()) << "the core form comes first";
-  EXPECT_EQ(tavwin::LiveWindowCount(), windows) << "no half-made view stays";
-  EXPECT_EQ(AskInteger("CFG_PREEMPTION"), 3) << "the project is open";
+    ASSERT_EQ(tavwin::RecordedMessageBoxes().size(), 1u) << "reported with the exception's own message";
+    EXPECT_EQ(tavwin::RecordedMessageBoxes()[0].text, "A required resource was unavailable.");
+    std::vector<std::string> titles;
+    for (const ListedForm& form : Forms()) titles.push_back(form.title);
+    EXPECT_EQ(titles, c.staying) << "the forms made before it stay, none after it";
+    size_t views = 0;
+    for (HWND child = ::GetWindow(host.Frame().m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+      ++views;
+    }
+    EXPECT_EQ(views, c.staying.size()) << "no half-made view stays";
+    if (c.staying.empty()) {
+      EXPECT_EQ(tavwin::LiveWindowCount(), windows);
+    }
+    EXPECT_EQ(AskInteger("CFG_PREEMPTION"), 3) << "the project is open";
+    host.Finish();
+  }
 }
 
 TEST_F(CoreFormTest, FinishLeavesNoWindowOfTheModule) {
