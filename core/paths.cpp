@@ -220,8 +220,12 @@ bool GetFileTimes(const std::string& path, FileTimes* times) {
 }
 
 bool GetFileIdentity(const std::string& path, FileIdentity* identity) {
+  return GetFileIdentityAsIs(FileSystemPath(path).c_str(), identity);
+}
+
+bool GetFileIdentityAsIs(const char* path, FileIdentity* identity) {
   struct stat status {};
-  if (::stat(FileSystemPath(path).c_str(), &status) != 0) return false;
+  if (::stat(path, &status) != 0) return false;
   identity->device = static_cast<uint64_t>(status.st_dev);
   identity->inode = static_cast<uint64_t>(status.st_ino);
   identity->size = static_cast<int64_t>(status.st_size);
@@ -229,6 +233,16 @@ bool GetFileIdentity(const std::string& path, FileIdentity* identity) {
   identity->modifiedNanoseconds = static_cast<int64_t>(status.st_mtim.tv_nsec);
   return true;
 }
+
+bool IsReadableFileAsIs(const char* path) {
+  FILE* file = std::fopen(path, "r");
+  if (!file) return false;
+  std::fclose(file);
+  return true;
+}
+
+int LoadScriptFileAsIs(lua_State* state, const char* path) { return luaL_loadfile(state, path); }
+
 
 bool FileExists(const std::string& path) { return ::access(FileSystemPath(path).c_str(), F_OK) == 0; }
 

@@ -69,12 +69,20 @@ struct FileIdentity {
   }
 };
 bool GetFileIdentity(const std::string& path, FileIdentity* identity);
+// What Lua's package library does with a path: taken as it is ("\" is a
+// character of a name), a file that opens for reading counts as found, and
+// a script is loaded with luaL_loadfile. None raises a Lua error but the
+// load, which reports through its status.
+bool GetFileIdentityAsIs(const char* path, FileIdentity* identity);
+bool IsReadableFileAsIs(const char* path);
+int LoadScriptFileAsIs(lua_State* state, const char* path);
 bool FileExists(const std::string& path);
 
 // Copies the source byte for byte over the target: the copy is written to a
 // temporary file beside the target and renamed over it, so a failed copy
 // leaves the old target; copying a file onto itself leaves it intact.
 bool CopyFileBinary(const std::string& source, const std::string& target, std::string* error);
+
 // Gives the target the source's access and modification times.
 bool CopyFileTimes(const std::string& target, const std::string& source);
 

@@ -4,6 +4,7 @@
 
 #include "core/module_resource.h"
 #include "core/paths.h"
+#include "core/script_module_cache.h"
 #include "core/zova_script_engine.h"
 #include "core/zovap_app.h"
 #include "lm4f/configuration_defaults.h"
@@ -42,10 +43,12 @@ constexpr const char* kRefusedName = "the file name cannot name a file in the ou
 
 }  // namespace
 
-bool RunScriptList(const std::vector<CString>& list, OutputCallback output, const std::string& outputDir) {
+bool RunScriptList(const std::vector<CString>& list, OutputCallback output, const std::string& outputDir,
+                   ScriptModuleCache* modules) {
   if (list.empty()) return true;
   const ResultTexts texts = ResultTexts::Load();
   CZOVAScriptEngine engine;
+  engine.UseModuleCache(modules);
   engine.Init();
   const std::string pluginDir = GetPluginDirectory();
   bool allRan = true;
@@ -105,24 +108,26 @@ bool CopyFileIfNewer(const std::string& source, const std::string& destination, 
 int32_t GenerateSources(const CCpuLM4FConfigs& configs, const CCpuLM4FSettings& settings, const char* outputDir,
                         OutputCallback output) {
   const std::string directory = outputDir ? outputDir : "";
-  RunScriptList(settings.ScriptFiles, output, directory);
+  // The shared modules of the scripts are compiled once for all the lists.
+  ScriptModuleCache modules;
+  RunScriptList(settings.ScriptFiles, output, directory, &modules);
   CopyFileList(output, settings.CopyFiles, directory);
-  RunScriptList(settings.m_chip.m_scriptFiles, output, directory);
+  RunScriptList(settings.m_chip.m_scriptFiles, output, directory, &modules);
   if (configs.m_core.systick_use) {
-    RunScriptList(configs.m_core.systick_driver.ScriptFiles, output, directory);
+    RunScriptList(configs.m_core.systick_driver.ScriptFiles, output, directory, &modules);
     CopyFileList(output, configs.m_core.systick_driver.CopyFiles, directory);
   }
   const bool uartInUse =
       std::any_of(configs.m_uarts.begin(), configs.m_uarts.end(), [](const UartConfig& uart) { return uart.use; });
   if (uartInUse) {
     const CPU::CZOVADeviceDriver driver = GetUartCommonDriver(settings);
-    RunScriptList(driver.ScriptFiles, output, directory);
+    RunScriptList(driver.ScriptFiles, output, directory, &modules);
     CopyFileList(output, driver.CopyFiles, directory);
   }
   for (size_t channel = 0; channel < configs.m_ethers.size(); ++channel) {
     if (!configs.m_ethers[channel].use) continue;
     const CPU::CZOVADeviceDriver driver = GetEtherDriver(settings.m_etherSettings, static_cast<int32_t>(channel));
-    RunScriptList(driver.ScriptFiles, output, directory);
+    RunScriptList(driver.ScriptFiles, output, directory, &modules);
     CopyFileList(output, driver.CopyFiles, directory);
   }
   return 0;
