@@ -64,6 +64,14 @@ class AtomicFileWriter {
     return true;
   }
 
+  // Hands what was written to the file system and starts writing it to the
+  // disk without waiting, so the syncs of several files overlap.
+  bool StartSync(std::string* error) {
+    if (std::fflush(file_) != 0) return Fail(error, DescribeErrno("write error on", path_));
+    ::sync_file_range(::fileno(file_), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return true;
+  }
+
   bool Commit(std::string* error) {
     const bool flushed = std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
     const bool closed = std::fclose(file_) == 0;
@@ -243,30 +251,88 @@ bool IsReadableFileAsIs(const char* path) {
 
 int LoadScriptFileAsIs(lua_State* state, const char* path) { return luaL_loadfile(state, path); }
 
-
 bool FileExists(const std::string& path) { return ::access(FileSystemPath(path).c_str(), F_OK) == 0; }
 
-bool CopyFileBinary(const std::string& sourcePath, const std::string& targetPath, std::string* error) {
+// One copy of a batch: its temporary file, written in full, and what its
+// target named when it was added.
+struct FileCopyBatch::Copy {
+  explicit Copy(const std::string& targetPath) : target(targetPath), writer(targetPath) {}
+  std::string target;
+  bool sameFile = false;  // a copy onto itself: nothing to write
+  bool targetExisted = false;
+  dev_t targetDevice = 0;
+  ino_t targetInode = 0;
+  AtomicFileWriter writer;
+};
+
+FileCopyBatch::FileCopyBatch() = default;
+FileCopyBatch::~FileCopyBatch() = default;
+
+bool FileCopyBatch::Add(const std::string& sourcePath, const std::string& targetPath, std::string* error) {
   const std::string source = FileSystemPath(sourcePath);
-  const std::string target = FileSystemPath(targetPath);
+  auto copy = std::make_unique<Copy>(FileSystemPath(targetPath));
   std::ifstream in(source, std::ios::binary);
   if (!in) {
     if (error) *error = DescribeErrno("cannot open", source);
     return false;
   }
-  if (SameFile(source, target)) return true;
-  AtomicFileWriter writer(target);
-  if (!writer.Open(error)) return false;
-  char buffer[65536];
-  while (in) {
-    in.read(buffer, sizeof buffer);
-    if (in.bad()) {
-      if (error) *error = DescribeErrno("read error on", source);
-      return false;
-    }
-    if (!writer.Write(buffer, static_cast<size_t>(in.gcount()), error)) return false;
+  struct stat existing {};
+  if (::stat(copy->target.c_str(), &existing) == 0) {
+    copy->targetExisted = true;
+    copy->targetDevice = existing.st_dev;
+    copy->targetInode = existing.st_ino;
   }
-  return writer.Commit(error);
+  copy->sameFile = SameFile(source, copy->target);
+  if (!copy->sameFile) {
+    if (!copy->writer.Open(error)) return false;
+    char buffer[65536];
+    while (in) {
+      in.read(buffer, sizeof buffer);
+      if (in.bad()) {
+        if (error) *error = DescribeErrno("read error on", source);
+        return false;
+      }
+      if (!copy->writer.Write(buffer, static_cast<size_t>(in.gcount()), error)) return false;
+    }
+  }
+  copies_.push_back(std::move(copy));
+  return true;
+}
+
+bool FileCopyBatch::IsTarget(const std::string& path) const {
+  const std::string name = FileSystemPath(path);
+  struct stat status {};
+  const bool exists = ::stat(name.c_str(), &status) == 0;
+  for (const auto& copy : copies_) {
+    if (copy->target == name) return true;
+    if (exists && copy->targetExisted && copy->targetDevice == status.st_dev && copy->targetInode == status.st_ino) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool FileCopyBatch::IsEmpty() const { return copies_.empty(); }
+
+std::vector<FileCopyBatch::Result> FileCopyBatch::Commit() {
+  std::vector<Result> results(copies_.size());
+  std::vector<bool> started(copies_.size(), false);
+  for (size_t i = 0; i < copies_.size(); ++i) {
+    if (!copies_[i]->sameFile) started[i] = copies_[i]->writer.StartSync(&results[i].error);
+  }
+  for (size_t i = 0; i < copies_.size(); ++i) {
+    results[i].copied = copies_[i]->sameFile || (started[i] && copies_[i]->writer.Commit(&results[i].error));
+  }
+  copies_.clear();
+  return results;
+}
+
+bool CopyFileBinary(const std::string& sourcePath, const std::string& targetPath, std::string* error) {
+  FileCopyBatch batch;
+  if (!batch.Add(sourcePath, targetPath, error)) return false;
+  FileCopyBatch::Result result = batch.Commit().front();
+  if (!result.copied && error) *error = result.error;
+  return result.copied;
 }
 
 bool CopyFileTimes(const std::string& target, const std::string& source) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,37 @@ bool FileExists(const std::string& path);
 // leaves the old target; copying a file onto itself leaves it intact.
 bool CopyFileBinary(const std::string& source, const std::string& target, std::string* error);
 
+// Several copies made as CopyFileBinary makes one, synced together: each
+// copy is written to its temporary file as it is added; Commit starts the
+// writeback of all of them, then syncs each and renames it over its target,
+// in the order added. A failed copy leaves its target as it was and stops no
+// other; a copy that is not committed leaves no temporary file.
+class FileCopyBatch {
+ public:
+  struct Result {
+    bool copied = false;
+    std::string error;
+  };
+
+  FileCopyBatch();
+  ~FileCopyBatch();
+  FileCopyBatch(const FileCopyBatch&) = delete;
+  FileCopyBatch& operator=(const FileCopyBatch&) = delete;
+
+  // Writes the copy's temporary file; false with the error text when that
+  // fails. A copy of a file onto itself has nothing to write.
+  bool Add(const std::string& source, const std::string& target, std::string* error);
+  // Whether the path names the target of an added copy (by its text, or by
+  // the file it named when the copy was added).
+  bool IsTarget(const std::string& path) const;
+  bool IsEmpty() const;
+  // One result per added copy, in the order added; the batch is empty after.
+  std::vector<Result> Commit();
+
+ private:
+  struct Copy;
+  std::vector<std::unique_ptr<Copy>> copies_;
+};
 // Gives the target the source's access and modification times.
 bool CopyFileTimes(const std::string& target, const std::string& source);
 

@@ -69,37 +69,102 @@ bool RunScriptList(const std::vector<CString>& list, OutputCallback output, cons
   return allRan;
 }
 
+namespace {
+
+enum class CopyNeed { kSourceMissing, kUpToDate, kOutdated };
+
+// Whether the destination is older than the source, or missing.
+CopyNeed CopyNeedOf(const std::string& source, const std::string& destination) {
+  FileTimes sourceTimes;
+  if (!GetFileTimes(source, &sourceTimes)) return CopyNeed::kSourceMissing;
+  FileTimes destinationTimes;
+  if (GetFileTimes(destination, &destinationTimes) &&
+      destinationTimes.modificationTime >= sourceTimes.modificationTime) {
+    return CopyNeed::kUpToDate;
+  }
+  return CopyNeed::kOutdated;
+}
+
+// One entry of a copy list and what became of it.
+struct ListedCopy {
+  std::string source;
+  std::string destination;
+  bool copied = false;
+  bool inBatch = false;
+  std::string error;
+};
+
+// Finishes the copies of the batch and gives each its source's times.
+void FinishCopies(FileCopyBatch& batch, std::vector<ListedCopy>& copies) {
+  if (batch.IsEmpty()) return;
+  std::vector<FileCopyBatch::Result> results = batch.Commit();
+  size_t next = 0;
+  for (ListedCopy& copy : copies) {
+    if (!copy.inBatch) continue;
+    copy.inBatch = false;
+    copy.copied = results[next].copied && CopyFileTimes(copy.destination, copy.source);
+    copy.error = std::move(results[next].error);
+    ++next;
+  }
+}
+
+// Decides the copy and adds it to the batch when the destination is out of
+// date. A copy whose source or destination is the destination of a copy in
+// the batch waits until that one is done, so the list reads as one copy
+// after the other.
+void StartCopy(ListedCopy& copy, FileCopyBatch& batch, std::vector<ListedCopy>& copies) {
+  if (batch.IsTarget(copy.source) || batch.IsTarget(copy.destination)) FinishCopies(batch, copies);
+  switch (CopyNeedOf(copy.source, copy.destination)) {
+    case CopyNeed::kSourceMissing:
+      copy.error = copy.source;
+      return;
+    case CopyNeed::kUpToDate:
+      copy.copied = true;
+      return;
+    case CopyNeed::kOutdated:
+      copy.inBatch = batch.Add(copy.source, copy.destination, &copy.error);
+      return;
+  }
+}
+
+}  // namespace
+
+// The copies of a list are written to their temporary files first, then
+// synced together and renamed; the lines follow in the list's order.
 bool CopyFileList(OutputCallback output, const std::vector<CString>& list, const std::string& outputDir) {
   if (list.empty()) return true;
   const ResultTexts texts = ResultTexts::Load();
-  bool allCopied = true;
-  for (const CString& entry : list) {
-    const std::string source = ExpandPathMacros(entry.str());
-    const std::string fileName = GetFileName(source);
-    const std::string destination = AppendPath(outputDir, fileName);
-    std::string error;
-    bool copied = false;
+  std::vector<ListedCopy> copies(list.size());
+  FileCopyBatch batch;
+  for (size_t i = 0; i < list.size(); ++i) {
+    ListedCopy& copy = copies[i];
+    copy.source = ExpandPathMacros(list[i].str());
+    const std::string fileName = GetFileName(copy.source);
+    copy.destination = AppendPath(outputDir, fileName);
     if (IsRefusedFileName(fileName)) {
-      error = kRefusedName;
+      copy.error = kRefusedName;
     } else {
-      copied = CopyFileIfNewer(source, destination, error);
+      StartCopy(copy, batch, copies);
     }
-    ReportFile(output, texts, destination, copied, error);
-    allCopied = allCopied && copied;
+  }
+  FinishCopies(batch, copies);
+  bool allCopied = true;
+  for (const ListedCopy& copy : copies) {
+    ReportFile(output, texts, copy.destination, copy.copied, copy.error);
+    allCopied = allCopied && copy.copied;
   }
   return allCopied;
 }
 
 bool CopyFileIfNewer(const std::string& source, const std::string& destination, std::string& error) {
-  FileTimes sourceTimes;
-  if (!GetFileTimes(source, &sourceTimes)) {
-    error = source;
-    return false;
-  }
-  FileTimes destinationTimes;
-  if (GetFileTimes(destination, &destinationTimes) &&
-      destinationTimes.modificationTime >= sourceTimes.modificationTime) {
-    return true;
+  switch (CopyNeedOf(source, destination)) {
+    case CopyNeed::kSourceMissing:
+      error = source;
+      return false;
+    case CopyNeed::kUpToDate:
+      return true;
+    case CopyNeed::kOutdated:
+      break;
   }
   if (!CopyFileBinary(source, destination, &error)) return false;
   return CopyFileTimes(destination, source);
