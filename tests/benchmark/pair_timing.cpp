@@ -1,5 +1,7 @@
 #include "tests/benchmark/pair_timing.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -11,6 +13,14 @@ double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// What a pass freed is handed back before the next pass, untimed, so no
+// pass pays for gathering up the memory the one before left behind.
+double RunSettled(const Pass& pass) {
+  const double seconds = pass();
+  ::malloc_trim(0);
+  return seconds;
+}
+
 }  // namespace
 
 Stopwatch::Stopwatch() : start_(Now()) {}
@@ -19,13 +29,13 @@ double Stopwatch::Seconds() const { return Now() - start_; }
 
 Side::Side(Pass pass, double sampleSeconds) : pass_(std::move(pass)) {
   // One pass warms the caches and tells how often to repeat it.
-  const double once = std::max(pass_(), 1e-9);
+  const double once = std::max(RunSettled(pass_), 1e-9);
   repeats_ = std::max(1, static_cast<int>(std::ceil(sampleSeconds / once)));
 }
 
 double Side::Sample() {
   double seconds = 0;
-  for (int i = 0; i < repeats_; ++i) seconds += pass_();
+  for (int i = 0; i < repeats_; ++i) seconds += RunSettled(pass_);
   return seconds / repeats_;
 }
 

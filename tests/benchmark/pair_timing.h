@@ -1,7 +1,8 @@
 // Timing of the benchmark: a pass is one run of an operation that times
 // its own measured part (what it prepares and clears up before and after
-// is not timed); a side repeats its pass until a sample is long enough to
-// time; module and baseline alternate pair by pair, and a series keeps the
+// is not timed, and the memory it freed is handed back before the next
+// pass); a side repeats its pass until a sample is long enough to time;
+// module and baseline alternate pair by pair, and a series keeps the
 // per-pair ratios for their median.
 #pragma once
 
