@@ -115,6 +115,7 @@ class FileCopyBatch {
   struct Copy;
   std::vector<std::unique_ptr<Copy>> copies_;
 };
+
 // Gives the target the source's access and modification times.
 bool CopyFileTimes(const std::string& target, const std::string& source);
 
