@@ -5,6 +5,7 @@
 #include <tinyxml.h>
 
 #include "core/paths.h"
+#include "core/tiny_xml_file.h"
 #include "core/zovap_plugin_file.h"
 
 namespace {
@@ -48,10 +49,11 @@ ChipInfo ReadChip(const TiXmlElement& element, const ChipFileInfo& owner) {
 
 bool LoadChipFile(CString& error, const char* path, ChipFileInfo& model) {
   const std::string file = path ? path : "";
-  TiXmlDocument document(FileSystemPath(file));
+  TiXmlDocument document;
   try {
-    if (!document.LoadFile()) {
-      error = FormatTinyXmlError(file, document.ErrorRow(), document.ErrorCol(), document.ErrorDesc());
+    std::string loadError;
+    if (!LoadTinyXmlFile(document, file, &loadError)) {
+      error = loadError;
       return false;
     }
     const TiXmlElement* root = document.FirstChildElement();

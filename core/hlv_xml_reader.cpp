@@ -1,11 +1,13 @@
 #include "core/hlv_xml_reader.h"
 
 #include <locale>
+#include <sstream>
 
 #include <boost/property_tree/xml_parser.hpp>
 #include <tavwin/message_box.h>
 
 #include "core/paths.h"
+#include "core/xml_nesting.h"
 
 std::string FormatXmlReaderError(const std::string& file, unsigned long line, const std::string& message) {
   return "XMLException Error at file \"" + file + "\", line " + std::to_string(line) + "\n  Message: " + message;
@@ -27,6 +29,22 @@ KeptTree& TheKeptTree() {
   return kept;
 }
 
+// Reads the file as Boost's reader does, with its failure texts, after the
+// nesting of its elements is found within what the recursive parser can
+// take. A directory cannot be opened as a file.
+void ParseFile(const std::string& path, boost::property_tree::ptree& tree) {
+  namespace xml = boost::property_tree::xml_parser;
+  std::string text;
+  const FileReadResult read = ReadWholeFile(path, &text);
+  if (read == FileReadResult::kCannotOpen) throw xml::xml_parser_error("cannot open file", path, 0);
+  if (read == FileReadResult::kReadError) throw xml::xml_parser_error("read error", path, 0);
+  const XmlNestingExcess excess = FindXmlNestingExcess(text);
+  if (excess.found) throw xml::xml_parser_error(XmlNestingMessage(), path, excess.line);
+  std::istringstream stream(std::move(text));
+  xml::read_xml(stream, tree, xml::no_comments | xml::trim_whitespace);
+  if (tree.empty()) throw xml::xml_parser_error("the document holds no element", path, 0);
+}
+
 }  // namespace
 
 bool CHLVXmlReader::Read(std::string& error) {
@@ -41,10 +59,9 @@ bool CHLVXmlReader::Read(std::string& error) {
   }
   boost::property_tree::ptree tree;
   try {
-    xml::read_xml(path, tree, xml::no_comments | xml::trim_whitespace, std::locale());
-    if (tree.empty()) throw xml::xml_parser_error("the document holds no element", m_path, 0);
+    ParseFile(path, tree);
   } catch (const xml::xml_parser_error& e) {
-    error = FormatXmlReaderError(e.filename(), e.line(), e.message());
+    error = FormatXmlReaderError(path, e.line(), e.message());
     MessageBoxA(nullptr, error.c_str(), nullptr, MB_ICONERROR);
     return false;
   }

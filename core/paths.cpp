@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include <boost/tokenizer.hpp>
 #include <lua.hpp>
@@ -27,11 +26,36 @@ std::string DescribeErrno(const char* what, const std::string& path) {
   return std::string(what) + " \"" + path + "\": " + std::strerror(errno);
 }
 
+// The file a path names at the end of its symbolic links, which need not
+// exist yet; false (errno ELOOP) for a chain that does not end.
+bool ResolveLinks(const std::string& path, std::string* resolved) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(current.c_str(), target, sizeof target - 1);
+    if (length < 0) {
+      *resolved = current;
+      return true;
+    }
+    const std::string link(target, static_cast<size_t>(length));
+    current = !link.empty() && link[0] == '/' ? link : AppendPath(GetParentPath(current), link);
+  }
+  errno = ELOOP;
+  return false;
+}
+
+bool IsLink(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 // A file written under a temporary name beside its final path and renamed
 // into place by Commit; a writer that is not committed removes its file.
+// Following links, the file a link names is replaced and the link stays;
+// otherwise a link at the path is replaced by the file.
 class AtomicFileWriter {
  public:
-  explicit AtomicFileWriter(const std::string& path) : path_(path) {}
+  AtomicFileWriter(const std::string& path, TargetLink links) : path_(path), links_(links) {}
   ~AtomicFileWriter() {
     if (file_) std::fclose(file_);
     if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
@@ -40,10 +64,14 @@ class AtomicFileWriter {
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
   bool Open(std::string* error) {
+    if (links_ == TargetLink::kFollow && !ResolveLinks(path_, &path_)) {
+      return Fail(error, DescribeErrno("cannot open", path_));
+    }
     // A read-only file stays as it is, whoever writes: replacing it by a
     // rename would otherwise get round its protection.
     struct stat existing {};
-    if (::stat(path_.c_str(), &existing) == 0 && (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    if (::lstat(path_.c_str(), &existing) == 0 && !S_ISLNK(existing.st_mode) &&
+        (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
       errno = EACCES;
       return Fail(error, DescribeErrno("cannot open", path_));
     }
@@ -59,11 +87,6 @@ class AtomicFileWriter {
     return true;
   }
 
-  bool Write(const char* data, size_t size, std::string* error) {
-    if (size > 0 && std::fwrite(data, 1, size, file_) != size) return Fail(error, DescribeErrno("write error on", path_));
-    return true;
-  }
-
   // Hands what was written to the file system and starts writing it to the
   // disk without waiting, so the syncs of several files overlap.
   bool StartSync(std::string* error) {
@@ -72,19 +95,36 @@ class AtomicFileWriter {
     return true;
   }
 
-  bool Commit(std::string* error) {
+  bool Write(const char* data, size_t size, std::string* error) {
+    if (size > 0 && std::fwrite(data, 1, size, file_) != size) return Fail(error, DescribeErrno("write error on", path_));
+    return true;
+  }
+
+  // The times, when given, are the new file's before it takes the old one's
+  // place, so a failure to set them leaves the old file too; that failure
+  // has no text.
+  bool Commit(std::string* error, const FileTimes* times = nullptr) {
     const bool flushed = std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
     if (!flushed || !closed) return Fail(error, DescribeErrno("write error on", path_));
+    if (times) {
+      struct utimbuf value {};
+      value.actime = static_cast<time_t>(times->accessTime);
+      value.modtime = static_cast<time_t>(times->modificationTime);
+      if (::utime(tempPath_.c_str(), &value) != 0) return false;
+    }
     struct stat old {};
-    const mode_t mode = ::stat(path_.c_str(), &old) == 0 ? (old.st_mode & 07777) : DefaultMode();
+    const bool kept = ::lstat(path_.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
+    const mode_t mode = kept ? (old.st_mode & 07777) : DefaultMode();
     if (::chmod(tempPath_.c_str(), mode) != 0 || ::rename(tempPath_.c_str(), path_.c_str()) != 0) {
       return Fail(error, DescribeErrno("cannot replace", path_));
     }
     tempPath_.clear();
     return true;
   }
+
+  const std::string& path() const { return path_; }
 
  private:
   static std::string DirectoryOf(const std::string& path) {
@@ -102,15 +142,52 @@ class AtomicFileWriter {
   }
 
   std::string path_;
+  TargetLink links_;
   std::string tempPath_;
   FILE* file_ = nullptr;
 };
 
-// Both paths as the file system takes them.
-bool SameFile(const std::string& a, const std::string& b) {
+// Both paths as the file system takes them; a link that is replaced, not
+// followed, is never the same file as its source.
+bool SameFile(const std::string& source, const std::string& target, TargetLink links) {
+  if (links == TargetLink::kReplace && IsLink(target)) return false;
   struct stat first {}, second {};
-  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-         first.st_ino == second.st_ino;
+  return ::stat(source.c_str(), &first) == 0 && ::stat(target.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// Writes the source in full to the writer's temporary file; sameFile, and
+// nothing written, when the target is the source itself.
+bool WriteCopy(const std::string& source, const std::string& target, TargetLink links, AtomicFileWriter& writer,
+               bool* sameFile, std::string* error) {
+  std::ifstream in(source, std::ios::binary);
+  if (!in) {
+    if (error) *error = DescribeErrno("cannot open", source);
+    return false;
+  }
+  *sameFile = SameFile(source, target, links);
+  if (*sameFile) return true;
+  if (!writer.Open(error)) return false;
+  char buffer[65536];
+  while (in) {
+    in.read(buffer, sizeof buffer);
+    if (in.bad()) {
+      if (error) *error = DescribeErrno("read error on", source);
+      return false;
+    }
+    if (!writer.Write(buffer, static_cast<size_t>(in.gcount()), error)) return false;
+  }
+  return true;
+}
+
+bool CopyFileContents(const std::string& sourcePath, const std::string& targetPath, std::string* error,
+                      TargetLink links, const FileTimes* times) {
+  const std::string source = FileSystemPath(sourcePath);
+  const std::string target = FileSystemPath(targetPath);
+  AtomicFileWriter writer(target, links);
+  bool sameFile = false;
+  if (!WriteCopy(source, target, links, writer, &sameFile, error)) return false;
+  return sameFile || writer.Commit(error, times);
 }
 
 }  // namespace
@@ -253,48 +330,49 @@ int LoadScriptFileAsIs(lua_State* state, const char* path) { return luaL_loadfil
 
 bool FileExists(const std::string& path) { return ::access(FileSystemPath(path).c_str(), F_OK) == 0; }
 
-// One copy of a batch: its temporary file, written in full, and what its
-// target named when it was added.
+bool CopyFileBinary(const std::string& source, const std::string& target, std::string* error, TargetLink links) {
+  return CopyFileContents(source, target, error, links, nullptr);
+}
+
+bool CopyFileWithTimes(const std::string& source, const std::string& target, std::string* error,
+                       TargetLink links) {
+  FileTimes times;
+  if (!GetFileTimes(source, &times)) {
+    if (error) *error = DescribeErrno("cannot open", FileSystemPath(source));
+    return false;
+  }
+  return CopyFileContents(source, target, error, links, &times);
+}
+
+bool IsSymbolicLink(const std::string& path) { return IsLink(FileSystemPath(path)); }
+
+// One copy of a batch: its temporary file, written in full, its times, and
+// what its target named when it was added.
 struct FileCopyBatch::Copy {
-  explicit Copy(const std::string& targetPath) : target(targetPath), writer(targetPath) {}
+  Copy(const std::string& targetPath, TargetLink links, const FileTimes& copyTimes)
+      : target(targetPath), times(copyTimes), writer(targetPath, links) {}
   std::string target;
-  bool sameFile = false;  // a copy onto itself: nothing to write
+  FileTimes times;
+  bool sameFile = false;
   bool targetExisted = false;
   dev_t targetDevice = 0;
   ino_t targetInode = 0;
   AtomicFileWriter writer;
 };
 
-FileCopyBatch::FileCopyBatch() = default;
+FileCopyBatch::FileCopyBatch(TargetLink links) : links_(links) {}
 FileCopyBatch::~FileCopyBatch() = default;
 
-bool FileCopyBatch::Add(const std::string& sourcePath, const std::string& targetPath, std::string* error) {
-  const std::string source = FileSystemPath(sourcePath);
-  auto copy = std::make_unique<Copy>(FileSystemPath(targetPath));
-  std::ifstream in(source, std::ios::binary);
-  if (!in) {
-    if (error) *error = DescribeErrno("cannot open", source);
-    return false;
-  }
+bool FileCopyBatch::Add(const std::string& sourcePath, const std::string& targetPath, const FileTimes& times,
+                        std::string* error) {
+  auto copy = std::make_unique<Copy>(FileSystemPath(targetPath), links_, times);
   struct stat existing {};
   if (::stat(copy->target.c_str(), &existing) == 0) {
     copy->targetExisted = true;
     copy->targetDevice = existing.st_dev;
     copy->targetInode = existing.st_ino;
   }
-  copy->sameFile = SameFile(source, copy->target);
-  if (!copy->sameFile) {
-    if (!copy->writer.Open(error)) return false;
-    char buffer[65536];
-    while (in) {
-      in.read(buffer, sizeof buffer);
-      if (in.bad()) {
-        if (error) *error = DescribeErrno("read error on", source);
-        return false;
-      }
-      if (!copy->writer.Write(buffer, static_cast<size_t>(in.gcount()), error)) return false;
-    }
-  }
+  if (!WriteCopy(FileSystemPath(sourcePath), copy->target, links_, copy->writer, &copy->sameFile, error)) return false;
   copies_.push_back(std::move(copy));
   return true;
 }
@@ -312,8 +390,6 @@ bool FileCopyBatch::IsTarget(const std::string& path) const {
   return false;
 }
 
-bool FileCopyBatch::IsEmpty() const { return copies_.empty(); }
-
 std::vector<FileCopyBatch::Result> FileCopyBatch::Commit() {
   std::vector<Result> results(copies_.size());
   std::vector<bool> started(copies_.size(), false);
@@ -321,18 +397,11 @@ std::vector<FileCopyBatch::Result> FileCopyBatch::Commit() {
     if (!copies_[i]->sameFile) started[i] = copies_[i]->writer.StartSync(&results[i].error);
   }
   for (size_t i = 0; i < copies_.size(); ++i) {
-    results[i].copied = copies_[i]->sameFile || (started[i] && copies_[i]->writer.Commit(&results[i].error));
+    Copy& copy = *copies_[i];
+    results[i].copied = copy.sameFile || (started[i] && copy.writer.Commit(&results[i].error, &copy.times));
   }
   copies_.clear();
   return results;
-}
-
-bool CopyFileBinary(const std::string& sourcePath, const std::string& targetPath, std::string* error) {
-  FileCopyBatch batch;
-  if (!batch.Add(sourcePath, targetPath, error)) return false;
-  FileCopyBatch::Result result = batch.Commit().front();
-  if (!result.copied && error) *error = result.error;
-  return result.copied;
 }
 
 bool CopyFileTimes(const std::string& target, const std::string& source) {
@@ -345,24 +414,42 @@ bool CopyFileTimes(const std::string& target, const std::string& source) {
 }
 
 bool ReplaceFileContents(const std::string& path, const std::string& content, std::string* error) {
-  AtomicFileWriter writer(FileSystemPath(path));
+  AtomicFileWriter writer(FileSystemPath(path), TargetLink::kFollow);
   return writer.Open(error) && writer.Write(content.data(), content.size(), error) && writer.Commit(error);
 }
 
 bool ReadFileContents(const std::string& path, std::string* content, std::string* error) {
-  std::ifstream in(FileSystemPath(path), std::ios::binary);
-  if (!in) {
-    if (error) *error = DescribeErrno("cannot open", path);
-    return false;
+  const FileReadResult result = ReadWholeFile(path, content);
+  if (result == FileReadResult::kRead) return true;
+  if (error) *error = DescribeErrno(result == FileReadResult::kCannotOpen ? "cannot open" : "read error on", path);
+  return false;
+}
+
+FileReadResult ReadWholeFile(const std::string& path, std::string* content) {
+  const int fd = ::open(FileSystemPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return FileReadResult::kCannotOpen;
+  struct stat status {};
+  FileReadResult result = FileReadResult::kRead;
+  if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+    errno = S_ISDIR(status.st_mode) ? EISDIR : errno;
+    result = FileReadResult::kCannotOpen;
   }
-  std::ostringstream data;
-  data << in.rdbuf();
-  if (in.bad()) {
-    if (error) *error = DescribeErrno("read error on", path);
-    return false;
+  std::string data;
+  char buffer[65536];
+  while (result == FileReadResult::kRead) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno != EINTR) result = FileReadResult::kReadError;
+      continue;
+    }
+    data.append(buffer, static_cast<size_t>(count));
   }
-  *content = data.str();
-  return true;
+  const int savedErrno = errno;
+  ::close(fd);
+  errno = savedErrno;
+  if (result == FileReadResult::kRead) content->swap(data);
+  return result;
 }
 
 int LoadScriptFile(lua_State* state, const std::string& path) {

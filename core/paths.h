@@ -70,7 +70,7 @@ struct FileIdentity {
   }
 };
 bool GetFileIdentity(const std::string& path, FileIdentity* identity);
-// What Lua's package library does with a path: taken as it is ("\" is a
+// What Lua's package library does with a path: taken as it is ("\\" is a
 // character of a name), a file that opens for reading counts as found, and
 // a script is loaded with luaL_loadfile. None raises a Lua error but the
 // load, which reports through its status.
@@ -79,16 +79,28 @@ bool IsReadableFileAsIs(const char* path);
 int LoadScriptFileAsIs(lua_State* state, const char* path);
 bool FileExists(const std::string& path);
 
+// What a write does with a symbolic link at its target: follow it and
+// replace the file it names (the link stays a link), or replace the link
+// itself, so nothing is written where the link points.
+enum class TargetLink { kFollow, kReplace };
+
 // Copies the source byte for byte over the target: the copy is written to a
 // temporary file beside the target and renamed over it, so a failed copy
 // leaves the old target; copying a file onto itself leaves it intact.
-bool CopyFileBinary(const std::string& source, const std::string& target, std::string* error);
+bool CopyFileBinary(const std::string& source, const std::string& target, std::string* error,
+                    TargetLink links = TargetLink::kReplace);
+// The same, the copy given the source's access and modification times before
+// it replaces the target, so a failure to set them leaves the old target as
+// well (with the error text untouched).
+bool CopyFileWithTimes(const std::string& source, const std::string& target, std::string* error,
+                       TargetLink links = TargetLink::kReplace);
 
-// Several copies made as CopyFileBinary makes one, synced together: each
+// Several copies made as CopyFileWithTimes makes one, synced together: each
 // copy is written to its temporary file as it is added; Commit starts the
-// writeback of all of them, then syncs each and renames it over its target,
-// in the order added. A failed copy leaves its target as it was and stops no
-// other; a copy that is not committed leaves no temporary file.
+// writeback of all of them, then syncs each, gives it its times and renames
+// it over its target, in the order added. A failed copy leaves its target as
+// it was and stops no other; a copy that is not committed leaves no
+// temporary file.
 class FileCopyBatch {
  public:
   struct Result {
@@ -96,33 +108,41 @@ class FileCopyBatch {
     std::string error;
   };
 
-  FileCopyBatch();
+  explicit FileCopyBatch(TargetLink links = TargetLink::kReplace);
   ~FileCopyBatch();
   FileCopyBatch(const FileCopyBatch&) = delete;
   FileCopyBatch& operator=(const FileCopyBatch&) = delete;
 
-  // Writes the copy's temporary file; false with the error text when that
-  // fails. A copy of a file onto itself has nothing to write.
-  bool Add(const std::string& source, const std::string& target, std::string* error);
+  // Writes the copy's temporary file, to be given the times; false with the
+  // error text when that fails. A copy of a file onto itself has nothing to
+  // write.
+  bool Add(const std::string& source, const std::string& target, const FileTimes& times, std::string* error);
   // Whether the path names the target of an added copy (by its text, or by
   // the file it named when the copy was added).
   bool IsTarget(const std::string& path) const;
-  bool IsEmpty() const;
+  bool IsEmpty() const { return copies_.empty(); }
   // One result per added copy, in the order added; the batch is empty after.
   std::vector<Result> Commit();
 
  private:
   struct Copy;
+  TargetLink links_;
   std::vector<std::unique_ptr<Copy>> copies_;
 };
-
 // Gives the target the source's access and modification times.
 bool CopyFileTimes(const std::string& target, const std::string& source);
+bool IsSymbolicLink(const std::string& path);
 
 // Writes the whole content to the file the same way: temporary file, flush
-// and check, rename over the old file keeping its permissions.
+// and check, rename over the old file keeping its permissions. A link at the
+// path is followed: the file it names is replaced, beside itself.
 bool ReplaceFileContents(const std::string& path, const std::string& content, std::string* error);
 bool ReadFileContents(const std::string& path, std::string* content, std::string* error);
+
+// What reading a whole file came to. A directory is a file that cannot be
+// opened.
+enum class FileReadResult { kRead, kCannotOpen, kReadError };
+FileReadResult ReadWholeFile(const std::string& path, std::string* content);
 
 // Loads a Lua script file as luaL_loadfile does (chunk name "@" and the
 // path): answers Lua's load status and leaves the chunk or Lua's error

@@ -8,9 +8,20 @@ namespace {
 HINSTANCE g_moduleHandle = nullptr;
 AFX_EXTENSION_MODULE g_extensionModule;
 
-std::vector<std::unique_ptr<CDynLinkLibrary>>& ResourceLinks() {
-  static std::vector<std::unique_ptr<CDynLinkLibrary>> links;
-  return links;
+// A plain pointer: a process that exits with the module loaded runs the exit
+// handlers, which destroy static objects, before the library's detach, so
+// the detach may touch nothing such a handler destroys.
+using ResourceLinkList = std::vector<std::unique_ptr<CDynLinkLibrary>>;
+ResourceLinkList* g_resourceLinks = nullptr;
+
+ResourceLinkList& ResourceLinks() {
+  if (!g_resourceLinks) g_resourceLinks = new ResourceLinkList;
+  return *g_resourceLinks;
+}
+
+void FreeResourceLinks() {
+  delete g_resourceLinks;
+  g_resourceLinks = nullptr;
 }
 
 }  // namespace
@@ -24,7 +35,7 @@ BOOL DllMain(HINSTANCE module, DWORD reason, LPVOID) {
     return AfxInitExtensionModule(g_extensionModule, module);
   }
   if (reason == DLL_PROCESS_DETACH) {
-    ResourceLinks().clear();
+    FreeResourceLinks();
     AfxTermExtensionModule(g_extensionModule, FALSE);
   }
   return TRUE;

@@ -96,11 +96,15 @@ void CTavOstCpuLM4F::LoadLanguageModule() {
 void CTavOstCpuLM4F::ReadDescriptionFile(const char* path) {
   CString error;
   if (m_pluginFile->Load(path, error)) return;
+  ShowFileError(m_pluginFile->m_path, error);
+}
+
+void ShowFileError(const CString& path, const CString& error) {
   CZOVApModuleResource guard;
   CString format;
   format.LoadString(IDS_ERROR_FILE);
   CString message;
-  message.Format(format, m_pluginFile->m_path.GetString(), error.GetString());
+  message.Format(format, path.GetString(), error.GetString());
   guard.Restore();
   AfxMessageBox(message, MB_ICONEXCLAMATION);
 }
@@ -145,6 +149,7 @@ HBITMAP CTavOstCpuLM4F::LoadPluginBitmap() {
 void CTavOstCpuLM4F::Reserved1(int32_t) {}
 
 int32_t CTavOstCpuLM4F::OpenProject(const char* path) {
+  m_formManager->HideActiveForm();
   m_document->Reset();
   LoadChipSettings();
   if (path) m_document->LoadProject(path);
@@ -153,6 +158,7 @@ int32_t CTavOstCpuLM4F::OpenProject(const char* path) {
 }
 
 int32_t CTavOstCpuLM4F::OpenProjectFile(const char* path) {
+  m_formManager->HideActiveForm();
   m_document->Reset();
   ReadProjectChip(m_vendor, m_chipName, path, m_target);
   BuildDisplayName();
@@ -164,6 +170,7 @@ int32_t CTavOstCpuLM4F::OpenProjectFile(const char* path) {
 }
 
 int32_t CTavOstCpuLM4F::NewProject(int32_t) {
+  m_formManager->HideActiveForm();
   m_document->Reset();
   LoadChipSettings();
   RegisterForms();
@@ -194,6 +201,8 @@ bool CTavOstCpuLM4F::LoadChipSettings() {
 }
 
 bool CTavOstCpuLM4F::RegisterForms() { return RegisterPluginForms(*this); }
+
+void CTavOstCpuLM4F::AttachFormsToHostFrame() { m_formManager->SetFrame(m_hostFrame); }
 
 bool CTavOstCpuLM4F::GetInitProject(CString& initProject) const {
   if (const ChipInfo* chip = FindChipByName(m_chipFileModel, m_chipName)) {

@@ -44,6 +44,8 @@ class CTavOstCpuLM4F : public CZOVApCpuPlugin, public CZOVApApp {
   bool LoadChipSettings();
   // Creates the forms of the current chip.
   bool RegisterForms();
+  // Gives the form manager the host's frame window, the parent of the forms.
+  void AttachFormsToHostFrame();
   // The init-project text of the current chip and target; unchanged when
   // either is not listed. Always true.
   bool GetInitProject(CString& initProject) const;
@@ -78,6 +80,10 @@ class CTavOstCpuLM4F : public CZOVApCpuPlugin, public CZOVApApp {
 
 // The application object, null while none exists.
 CTavOstCpuLM4F* GetPluginApplication();
+
+// Shows string 6005 with the file and the error, as Start does for a
+// description file it cannot read.
+void ShowFileError(const CString& path, const CString& error);
 
 // Reads the chip selection stored in a project file; the texts stay as they
 // were when the file cannot be read.

@@ -32,6 +32,9 @@ class CZOVApFormList {
   // Nothing for an index beyond the list.
   virtual void ShowFormView(uint32_t index) = 0;
   virtual int DestroyAllFormViews() = 0;
+  // Hides the active form and leaves none active, so nothing is stored
+  // until the host shows a form again.
+  virtual void HideActiveForm() = 0;
   // The active form stores its controls into the configuration; false when
   // no form is active (the one shown last went) or its window is missing or
   // disabled.

@@ -5,6 +5,7 @@
 #include <tinyxml.h>
 
 #include "core/paths.h"
+#include "core/tiny_xml_file.h"
 
 std::string FormatTinyXmlError(const std::string& file, int row, int column, const std::string& description) {
   return "XMLException Error at file \"" + file + "\", line " + std::to_string(row) + ", column " +
@@ -27,10 +28,11 @@ CString DocumentError(const TiXmlDocument& document, const std::string& path) {
 
 bool CZOVApPluginFile::Load(const char* path, CString& error) {
   m_path = ExpandPathMacros(path ? path : "");
-  TiXmlDocument document(FileSystemPath(m_path.str()));
+  TiXmlDocument document;
   try {
-    if (!document.LoadFile()) {
-      error = DocumentError(document, m_path.str());
+    std::string loadError;
+    if (!LoadTinyXmlFile(document, m_path.str(), &loadError)) {
+      error = loadError;
       return false;
     }
     const TiXmlElement* root = document.FirstChildElement();

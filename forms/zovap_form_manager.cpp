@@ -26,6 +26,22 @@ CZOVApFormView* CZOVApFormManager::AddFormView(const CRuntimeClass* viewClass, c
     delete object;
     return nullptr;
   }
+  try {
+    return PlaceFormView(view, viewClass, param, title, kind, kindAgain);
+  } catch (...) {
+    // Nothing half made stays: a view whose window exists goes with it.
+    if (::IsWindow(view->GetSafeHwnd())) {
+      view->DestroyWindow();
+    } else {
+      delete view;
+    }
+    throw;
+  }
+}
+
+CZOVApFormView* CZOVApFormManager::PlaceFormView(CZOVApFormView* view, const CRuntimeClass* viewClass,
+                                                 const FormParam* param, const CString& title, int32_t kind,
+                                                 int32_t kindAgain) {
   CCreateContext context;
   context.m_pNewViewClass = viewClass;
   context.m_pCurrentFrame = m_frame;
@@ -67,6 +83,15 @@ int CZOVApFormManager::HiddenIdOf(const CWnd& view) const {
   const auto listed = std::find_if(m_entries.begin(), m_entries.end(),
                                    [&](const FormEntry& entry) { return entry.view == &view; });
   return listed == m_entries.end() ? 0 : PaneId(1 + static_cast<size_t>(listed - m_entries.begin()));
+}
+
+void CZOVApFormManager::HideActiveForm() {
+  if (CZOVApFormView* view = m_activeIndex == kNoActiveForm ? nullptr : GetFormView(static_cast<uint32_t>(m_activeIndex))) {
+    view->SetDlgCtrlID(HiddenIdOf(*view));
+    view->ShowWindow(SW_HIDE);
+    if (m_frame && m_frame->GetActiveView() == view) m_frame->SetActiveView(nullptr, FALSE);
+  }
+  m_activeIndex = kNoActiveForm;
 }
 
 void CZOVApFormManager::RemoveFormView(CZOVApFormView* view) {

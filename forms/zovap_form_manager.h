@@ -38,7 +38,8 @@ class CZOVApFormManager : public CZOVApFormList {
   // Creates a view of the class as a hidden child of the frame, gives it its
   // parameter and its first initial update, and lists it. Null, with nothing
   // listed, when the view or its window cannot be made (a view object whose
-  // window could not be made is deleted).
+  // window could not be made is deleted). An exception on the way leaves
+  // nothing behind: the view goes, with its window when it has one.
   CZOVApFormView* AddFormView(const CRuntimeClass* viewClass, const FormParam* param, const CString& title,
                               int32_t kind, int32_t kindAgain);
   // Hides the frame's active view, shows the entry's view with the pane id,
@@ -50,6 +51,9 @@ class CZOVApFormManager : public CZOVApFormList {
   void RemoveFormView(CZOVApFormView* view);
   // Destroys every view's window; answers 0.
   int DestroyAllFormViews() override;
+  // The active view gets its hidden id back, is hidden and stops being the
+  // frame's active view; no form is active afterwards.
+  void HideActiveForm() override;
   // Null when the index is not below the number of entries.
   CZOVApFormView* GetFormView(uint32_t index) const override;
 
@@ -63,6 +67,8 @@ class CZOVApFormManager : public CZOVApFormList {
   int32_t GetActiveIndex() const { return m_activeIndex; }
 
  private:
+  CZOVApFormView* PlaceFormView(CZOVApFormView* view, const CRuntimeClass* viewClass, const FormParam* param,
+                                const CString& title, int32_t kind, int32_t kindAgain);
   void EraseEntry(size_t position);
   int HiddenIdOf(const CWnd& view) const;
 

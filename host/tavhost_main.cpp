@@ -13,6 +13,7 @@
 #include <tavwin/babel.h>
 #include <tavwin/message_box.h>
 
+#include "host/form_picture.h"
 #include "host/host_stand_in.h"
 
 namespace {
@@ -198,6 +199,71 @@ int RunParam(const CommonOptions& common, const std::string& project, const std:
   return 0;
 }
 
+struct ListedForm {
+  HWND window = nullptr;
+  std::string title;  // UTF-8
+};
+
+std::vector<ListedForm> ListForms(tavhost::Host& host) {
+  int32_t count = 0;
+  host.Command(CmdFormCount, 0, &count);
+  std::vector<ListedForm> forms;
+  for (int32_t index = 0; index < count; ++index) {
+    char title[kParamTextSize] = {};
+    FormInfo info{nullptr, title, 0, 0, 0};
+    host.Command(CmdFormInfo, index, &info);
+    forms.push_back(ListedForm{info.window, babel::Cp932ToUtf8(title)});
+  }
+  return forms;
+}
+
+// The form by its position in the list (from 0) or by its title; -1 when none is.
+int FindForm(const std::vector<ListedForm>& forms, const std::string& wanted) {
+  const bool isNumber = !wanted.empty() && wanted.find_first_not_of("0123456789") == std::string::npos;
+  if (isNumber) {
+    const unsigned long index = std::stoul(wanted);
+    return index < forms.size() ? static_cast<int>(index) : -1;
+  }
+  for (size_t index = 0; index < forms.size(); ++index) {
+    if (forms[index].title == wanted) return static_cast<int>(index);
+  }
+  return -1;
+}
+
+int RunPicture(const CommonOptions& common, const std::string& project, const std::string& wanted,
+               const std::string& output, int tab) {
+  Session session(common);
+  if (!session.OpenProject(project)) return 1;
+  session.PrintOutputLines();
+  tavhost::Host& host = session.host();
+  const std::vector<ListedForm> forms = ListForms(host);
+  const int index = FindForm(forms, wanted);
+  if (index < 0) {
+    std::cerr << "tavhost: the plug-in lists no form " << wanted << (forms.empty() ? "; it lists none\n" : "; it lists:\n");
+    for (size_t i = 0; i < forms.size(); ++i) std::cerr << "  " << i << " " << forms[i].title << "\n";
+    return 1;
+  }
+  if (host.Command(CmdSelectForm, index, nullptr) != 1) {
+    std::cerr << "tavhost: the plug-in did not show form " << index << "\n";
+    return 1;
+  }
+  const HWND form = forms[static_cast<size_t>(index)].window;
+  std::string error;
+  if (tab >= 0 && !tavhost::ClickFormTab(form, tab, &error)) {
+    std::cerr << "tavhost: form " << index << ": " << error << "\n";
+    return 1;
+  }
+  const SIZE size = tavhost::FormPictureSize(form);
+  if (!tavhost::DrawFormPicture(form, size, output, &error)) {
+    std::cerr << "tavhost: " << error << "\n";
+    return 1;
+  }
+  session.PrintOutputLines();
+  std::cout << "form " << index << " \"" << forms[static_cast<size_t>(index)].title << "\": " << output << ", "
+            << size.cx << " x " << size.cy << " pixels\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -233,6 +299,13 @@ int main(int argc, char** argv) {
   param->add_option("name", name, "the parameter key, for example CFG_LM4F_SYSCLK")->required();
   param->add_option("--index", index, "channel, port/pin or list index")->capture_default_str();
   param->add_flag("--text", text, "ask for a text answer");
+  std::string form;
+  int tab = -1;
+  CLI::App* picture = app.add_subcommand("picture", "open a project, show one of its forms and draw it as a PNG");
+  picture->add_option("project", project, "the project file (.tvq)")->required();
+  picture->add_option("form", form, "the form: its position in the form list, from 0, or its title")->required();
+  picture->add_option("output", output, "the PNG file to write")->required();
+  picture->add_option("--tab", tab, "click this tab (from 0) of the form's property sheet first");
 
   CLI11_PARSE(app, argc, argv);
   for (const std::string& assignment : hostParams) {
@@ -250,5 +323,6 @@ int main(int argc, char** argv) {
   if (*validate) return RunValidate(common, project);
   if (*saveAs) return RunSaveAs(common, project, target);
   if (*param) return RunParam(common, project, name, index, text);
+  if (*picture) return RunPicture(common, project, form, output, tab);
   return 1;
 }

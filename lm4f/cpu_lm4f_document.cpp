@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <tavwin/message_box.h>
+
+#include "core/hlv_xml_reader.h"
 #include "core/paths.h"
 #include "core/plugin_parts.h"
 #include "core/zovap_app.h"
@@ -31,7 +34,8 @@ bool CopyStyleSheetBeside(const std::string& exportPath) {
   const std::string source = LanguageStyleSheet(styleSheet, app->m_languageId);
   const std::string target = AppendPath(GetParentPath(exportPath), fileName);
   std::string ignored;
-  return CopyFileBinary(source, target, &ignored) && CopyFileTimes(target, source);
+  // A style sheet beside the export that is a link gets the copy where it points.
+  return CopyFileWithTimes(source, target, &ignored, TargetLink::kFollow);
 }
 
 }  // namespace
@@ -59,9 +63,23 @@ bool CCpuLM4FDocument::SaveAs(const char* path) {
 bool CCpuLM4FDocument::LoadChipSettings(const char* path) {
   const std::string settingsPath = path ? path : "";
   if (!m_settings.Load(settingsPath)) return false;
+  if (!AcceptPeripheralCounts(settingsPath)) return false;
   LoadPortAndEtherSettings(m_settings, settingsPath);
   m_configs.ApplySettings(&m_settings);
   return true;
+}
+
+// A count beyond any of these chips is refused in the reader's format, and
+// nothing of the refused file stays in the settings.
+bool CCpuLM4FDocument::AcceptPeripheralCounts(const std::string& settingsPath) {
+  const std::string excess = FindExcessPeripheralCount(m_settings);
+  if (excess.empty()) return true;
+  m_settings.Clear();
+  const std::string message = FormatXmlReaderError(
+      FileSystemPath(settingsPath), 0,
+      "the peripheral count " + excess + " of the chip is above " + std::to_string(kMaxPeripheralCount));
+  MessageBoxA(nullptr, message.c_str(), nullptr, MB_ICONERROR);
+  return false;
 }
 
 bool CCpuLM4FDocument::SaveProject(const char* path) { return m_configs.SaveProject(path); }

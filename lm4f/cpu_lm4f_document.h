@@ -64,6 +64,8 @@ class CCpuLM4FDocument : public CZOVApDocument {
   virtual int32_t QueryCpuIpStack(PeripheralQuery* query, const char* key);
 
  private:
+  bool AcceptPeripheralCounts(const std::string& settingsPath);
+
   CZOVAMemUsageList m_memUsage;  // never gets a row
   CCpuLM4FSettings m_settings;
   CCpuLM4FConfigs m_configs{&m_settings};

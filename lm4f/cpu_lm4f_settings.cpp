@@ -90,6 +90,13 @@ int32_t CountPeripheral(const CCpuLM4FSettings& settings, const char* key) {
   return it == settings.m_chip.m_peripherals.end() ? 0 : static_cast<int32_t>(it->second);
 }
 
+std::string FindExcessPeripheralCount(const CCpuLM4FSettings& settings) {
+  for (const auto& [key, count] : settings.m_chip.m_peripherals) {
+    if (static_cast<int32_t>(count) > kMaxPeripheralCount) return key.str() + "=\"" + std::to_string(count) + "\"";
+  }
+  return std::string();
+}
+
 const VEMO::CZOVAVemoElement* GetPinModeElement(const CCpuLM4FPortSettings& portSettings) {
   return VEMO::GetChildElement(&portSettings, "PinMode");
 }

@@ -43,6 +43,14 @@ bool SelectChipElement(const std::string& chipName, CCpuLM4FSettings& settings, 
 void LoadPortAndEtherSettings(CCpuLM4FSettings& settings, const std::string& settingsPath);
 // The chip's peripheral count of the key; 0 when it has none.
 int32_t CountPeripheral(const CCpuLM4FSettings& settings, const char* key);
+
+// Far above any peripheral count of these chips; a count above it is a
+// failed load of the chip's settings, as each count makes records and forms.
+constexpr int32_t kMaxPeripheralCount = 4096;
+// The chip element's first count above the limit, as the attribute of its
+// peripheral element reads ("port=\"300000000\""); empty when there is none.
+// Negative counts make no records and pass.
+std::string FindExcessPeripheralCount(const CCpuLM4FSettings& settings);
 // The category "PinMode" of the port settings, or null.
 const VEMO::CZOVAVemoElement* GetPinModeElement(const CCpuLM4FPortSettings& portSettings);
 // The category of the port ("PA" for index 0), or null.

@@ -14,8 +14,9 @@
 namespace {
 
 constexpr uint32_t kPllMinimumOscillator = 5000000;
-constexpr int32_t kTm4c123MaximumSysclk = 80000000;
-constexpr int32_t kTm4c129MaximumSysclk = 120000000;
+// A system clock of 2^31 Hz or more is a clock too fast, not a negative one.
+constexpr uint32_t kTm4c123MaximumSysclk = 80000000;
+constexpr uint32_t kTm4c129MaximumSysclk = 120000000;
 constexpr uint32_t kInternalPhyOscillator = 25000000;
 // The lowest oscillator source that the PLL cannot take (main and 16 MHz internal can).
 constexpr int32_t kPllOscillatorSources = 1;
@@ -173,7 +174,7 @@ class ConfigurationChecks {
   }
 
   bool UsesPll() const { return m_configs.m_clock.BYPASS == 0; }
-  int32_t Sysclk() const { return static_cast<int32_t>(m_configs.m_clock.SYSCLK); }
+  uint32_t Sysclk() const { return m_configs.m_clock.SYSCLK; }
 
   void CheckOscillatorForPll() {
     if (!UsesPll() || m_configs.m_clock.MOSC >= kPllMinimumOscillator) return;

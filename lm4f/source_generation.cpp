@@ -73,13 +73,14 @@ namespace {
 
 enum class CopyNeed { kSourceMissing, kUpToDate, kOutdated };
 
-// Whether the destination is older than the source, or missing.
-CopyNeed CopyNeedOf(const std::string& source, const std::string& destination) {
-  FileTimes sourceTimes;
-  if (!GetFileTimes(source, &sourceTimes)) return CopyNeed::kSourceMissing;
+// Whether the destination is older than the source or missing, with the
+// source's times. A link in the output directory is replaced, never
+// followed, so it is never up to date.
+CopyNeed CopyNeedOf(const std::string& source, const std::string& destination, FileTimes* sourceTimes) {
+  if (!GetFileTimes(source, sourceTimes)) return CopyNeed::kSourceMissing;
   FileTimes destinationTimes;
-  if (GetFileTimes(destination, &destinationTimes) &&
-      destinationTimes.modificationTime >= sourceTimes.modificationTime) {
+  if (!IsSymbolicLink(destination) && GetFileTimes(destination, &destinationTimes) &&
+      destinationTimes.modificationTime >= sourceTimes->modificationTime) {
     return CopyNeed::kUpToDate;
   }
   return CopyNeed::kOutdated;
@@ -94,7 +95,6 @@ struct ListedCopy {
   std::string error;
 };
 
-// Finishes the copies of the batch and gives each its source's times.
 void FinishCopies(FileCopyBatch& batch, std::vector<ListedCopy>& copies) {
   if (batch.IsEmpty()) return;
   std::vector<FileCopyBatch::Result> results = batch.Commit();
@@ -102,7 +102,7 @@ void FinishCopies(FileCopyBatch& batch, std::vector<ListedCopy>& copies) {
   for (ListedCopy& copy : copies) {
     if (!copy.inBatch) continue;
     copy.inBatch = false;
-    copy.copied = results[next].copied && CopyFileTimes(copy.destination, copy.source);
+    copy.copied = results[next].copied;
     copy.error = std::move(results[next].error);
     ++next;
   }
@@ -114,7 +114,8 @@ void FinishCopies(FileCopyBatch& batch, std::vector<ListedCopy>& copies) {
 // after the other.
 void StartCopy(ListedCopy& copy, FileCopyBatch& batch, std::vector<ListedCopy>& copies) {
   if (batch.IsTarget(copy.source) || batch.IsTarget(copy.destination)) FinishCopies(batch, copies);
-  switch (CopyNeedOf(copy.source, copy.destination)) {
+  FileTimes sourceTimes;
+  switch (CopyNeedOf(copy.source, copy.destination, &sourceTimes)) {
     case CopyNeed::kSourceMissing:
       copy.error = copy.source;
       return;
@@ -122,7 +123,7 @@ void StartCopy(ListedCopy& copy, FileCopyBatch& batch, std::vector<ListedCopy>& 
       copy.copied = true;
       return;
     case CopyNeed::kOutdated:
-      copy.inBatch = batch.Add(copy.source, copy.destination, &copy.error);
+      copy.inBatch = batch.Add(copy.source, copy.destination, sourceTimes, &copy.error);
       return;
   }
 }
@@ -135,7 +136,7 @@ bool CopyFileList(OutputCallback output, const std::vector<CString>& list, const
   if (list.empty()) return true;
   const ResultTexts texts = ResultTexts::Load();
   std::vector<ListedCopy> copies(list.size());
-  FileCopyBatch batch;
+  FileCopyBatch batch(TargetLink::kReplace);
   for (size_t i = 0; i < list.size(); ++i) {
     ListedCopy& copy = copies[i];
     copy.source = ExpandPathMacros(list[i].str());
@@ -157,7 +158,8 @@ bool CopyFileList(OutputCallback output, const std::vector<CString>& list, const
 }
 
 bool CopyFileIfNewer(const std::string& source, const std::string& destination, std::string& error) {
-  switch (CopyNeedOf(source, destination)) {
+  FileTimes sourceTimes;
+  switch (CopyNeedOf(source, destination, &sourceTimes)) {
     case CopyNeed::kSourceMissing:
       error = source;
       return false;
@@ -166,8 +168,7 @@ bool CopyFileIfNewer(const std::string& source, const std::string& destination, 
     case CopyNeed::kOutdated:
       break;
   }
-  if (!CopyFileBinary(source, destination, &error)) return false;
-  return CopyFileTimes(destination, source);
+  return CopyFileWithTimes(source, destination, &error);
 }
 
 int32_t GenerateSources(const CCpuLM4FConfigs& configs, const CCpuLM4FSettings& settings, const char* outputDir,

@@ -2,6 +2,7 @@
 
 #include <tavwin/resources.h>
 
+#include "resources/dialog_templates.h"
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
 
@@ -19,4 +20,5 @@ void RegisterPluginResources(HINSTANCE module) {
   tavwin::RegisterVersionBlock(module, version);
   tavwin::RegisterIcon(module, IDI_PLUGIN);
   tavwin::RegisterBitmap(module, IDB_PLUGIN);
+  RegisterPluginDialogs(module);
 }

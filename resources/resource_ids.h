@@ -9,6 +9,10 @@ constexpr unsigned IDS_FORM_UART = 6008;
 constexpr unsigned IDS_SUCCESS = 6009;
 constexpr unsigned IDS_FAILURE = 6010;
 constexpr unsigned IDS_FORM_ETHERNET = 6028;
+// Columns of the core form's exception list
+constexpr unsigned IDS_EXCEPTION_NUMBER = 6024;
+constexpr unsigned IDS_EXCEPTION_TYPE = 6025;
+constexpr unsigned IDS_EXCEPTION_HANDLER = 6026;
 // Validation
 constexpr unsigned IDS_LEVEL_BEYOND_PREEMPTION = 6011;
 constexpr unsigned IDS_LEVEL_ABOVE_KERNEL = 6012;
@@ -23,6 +27,17 @@ constexpr unsigned IDS_INTERNAL_PHY_MOSC = 6029;
 constexpr unsigned IDS_PIN_WITHOUT_FUNCTION = 6031;  // "%s": the pins
 constexpr unsigned IDS_MII_NEEDS_INTERNAL_PHY = 6032;
 constexpr unsigned IDS_MII_FORBIDS_INTERNAL_PHY = 6033;
+
+// Dialog templates
+constexpr unsigned IDD_ETHER_VIEW = 101;
+constexpr unsigned IDD_CLOCK_VIEW = 6000;
+constexpr unsigned IDD_CORE_VIEW = 6002;
+constexpr unsigned IDD_EXCEPTION_EDIT = 6003;
+constexpr unsigned IDD_MFSIF_VIEW = 6004;
+constexpr unsigned IDD_CLOCK_VIEW_2 = 6008;
+constexpr unsigned IDD_PAGE_GPIO_PORT = 6012;
+constexpr unsigned IDD_GPIO_VIEW = 6013;
+constexpr unsigned IDD_PIN_MODE_EDIT = 6014;
 
 // Icon and bitmap of the plug-in
 constexpr unsigned IDI_PLUGIN = 6006;

@@ -13,3 +13,6 @@ scripts/build.sh build-sanitize sanitize
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
+
+# Every fuzz target for a bounded time; any finding fails the run.
+scripts/run-fuzz.sh 20

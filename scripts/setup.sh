@@ -7,10 +7,11 @@ packages=(
   liblua5.1-0-dev lua-filesystem-dev
   libboost-dev libboost-regex-dev
   libtinyxml-dev libcli11-dev
+  libcairo2-dev libpango1.0-dev fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${TAV_WITH_TEST_TOOLS:-0}" = 1 ]; then
-  packages+=(gcc-arm-none-eabi)
+  packages+=(gcc-arm-none-eabi clang-14 libclang-rt-14-dev)
 fi
 
 missing=()

@@ -1,5 +1,7 @@
 #include "tavwin/cmd_target.h"
 
+#include "tavwin/exception.h"
+
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
@@ -35,5 +37,11 @@ BOOL CCmdTarget::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* ha
   tavwin::MessageCall call;
   call.id = id;
   call.extra = extra;
-  return entry->pfn(this, call);
+  // A handler's exception is reported here and the command is not carried out.
+  try {
+    return entry->pfn(this, call);
+  } catch (...) {
+    tavwin::ProcessHandlerException(message);
+    return FALSE;
+  }
 }

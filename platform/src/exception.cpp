@@ -1,6 +1,7 @@
 #include "tavwin/exception.h"
 
 #include <cstring>
+#include <exception>
 
 #include "tavwin/message_box.h"
 
@@ -35,6 +36,40 @@ BOOL CSimpleException::GetErrorMessage(LPTSTR error, UINT maxError, PUINT helpCo
   error[count] = '\0';
   return TRUE;
 }
+
+namespace tavwin {
+
+std::string TakeHandledExceptionText() {
+  try {
+    throw;
+  } catch (CException* exception) {
+    char text[512];
+    if (!exception->GetErrorMessage(text, sizeof text)) std::strcpy(text, "No error message is available.");
+    exception->Delete();
+    return text;
+  } catch (const std::exception& exception) {
+    return exception.what();
+  } catch (...) {
+    return "An unknown exception was raised.";
+  }
+}
+
+LRESULT ProcessHandlerException(UINT message) noexcept {
+  try {
+    try {
+      throw;
+    } catch (CException* exception) {
+      exception->ReportError(MB_ICONEXCLAMATION);
+      exception->Delete();
+    } catch (...) {
+      AfxMessageBox(TakeHandledExceptionText().c_str(), MB_ICONEXCLAMATION);
+    }
+  } catch (...) {
+  }
+  return message == WM_CREATE ? -1 : 0;
+}
+
+}  // namespace tavwin
 
 void AfxThrowMemoryException() { throw new CMemoryException; }
 void AfxThrowResourceException() { throw new CResourceException; }

@@ -1,5 +1,7 @@
 #include "tavwin/form_view.h"
 
+#include "tavwin/dialog_manager.h"
+
 IMPLEMENT_DYNAMIC(CFormView, CView)
 
 BEGIN_MESSAGE_MAP(CFormView, CView)
@@ -12,6 +14,9 @@ BOOL CFormView::Create(LPCSTR, LPCSTR, DWORD style, const RECT& rect, CWnd* pare
   cs.style = static_cast<LONG>(style);
   if (!PreCreateWindow(cs)) return FALSE;
   if (!CreateDlg(m_nIDTemplate, parent, context)) return FALSE;
+  RECT designed{};
+  GetClientRect(&designed);
+  m_totalSize = SIZE{designed.right, designed.bottom};
   // The template gives the style; the border is the one requested.
   constexpr DWORD kFrame = WS_BORDER | WS_CAPTION;
   ModifyStyle(kFrame, static_cast<DWORD>(cs.style) & kFrame);
@@ -26,6 +31,12 @@ BOOL CFormView::Create(LPCSTR, LPCSTR, DWORD style, const RECT& rect, CWnd* pare
 void CFormView::OnInitialUpdate() {
   UpdateData(FALSE);
   CView::OnInitialUpdate();
+}
+
+BOOL CFormView::PreTranslateMessage(MSG* msg) {
+  if (CView::PreTranslateMessage(msg)) return TRUE;
+  if (!::GetWindow(m_hWnd, GW_CHILD)) return FALSE;
+  return ::IsDialogMessageA(m_hWnd, msg);
 }
 
 LRESULT CFormView::HandleInitDialog(WPARAM, LPARAM) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tavwin/dialog_manager.h"
+#include "tavwin/fonts.h"
 #include "tavwin/module_state.h"
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
@@ -25,11 +26,13 @@ void Offset(RECT& rect, int dx, int dy) {
 BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD exStyle) {
   if (style == static_cast<DWORD>(-1)) style = kModelessStyle;
   if (!CreateEx(exStyle, WC_DIALOG, "", style, 0, 0, 0, 0, SafeHwnd(parent), nullptr)) return FALSE;
-  if (!m_tabCtrl.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, RECT{}, this, kTabControlId)) {
+  // The tab control clips its siblings: the pages over its display area stay visible.
+  if (!m_tabCtrl.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, RECT{}, this, kTabControlId)) {
     DestroyWindow();
     return FALSE;
   }
   for (CPropertyPage* page : m_pages) m_tabCtrl.InsertItem(m_tabCtrl.GetItemCount(), page->GetCaption());
+  TakeFirstPageFont();
   LayOut();
   if (m_pages.empty()) return TRUE;
   const int start = m_startPage < m_pages.size() ? static_cast<int>(m_startPage) : 0;
@@ -44,11 +47,23 @@ SIZE CPropertySheet::LargestPageSize() const {
     const UINT id = page->GetTemplateId();
     const tavwin::DialogTemplate* dialog = tavwin::FindDialogResource(AfxFindDialogResourceHandle(id), id);
     if (!dialog) continue;
-    const RECT pixels = tavwin::DialogUnitsToPixels(dialog->rect);
+    const RECT pixels = tavwin::DialogUnitsToPixels(dialog->rect, tavwin::DialogBaseUnits(*dialog));
     largest.cx = std::max(largest.cx, pixels.right - pixels.left);
     largest.cy = std::max(largest.cy, pixels.bottom - pixels.top);
   }
   return largest;
+}
+
+// The sheet and its tabs show the font of the first page, as Win32's sheets do.
+void CPropertySheet::TakeFirstPageFont() {
+  const CPropertyPage* first = GetPage(0);
+  if (!first) return;
+  const UINT id = first->GetTemplateId();
+  const tavwin::DialogTemplate* dialog = tavwin::FindDialogResource(AfxFindDialogResourceHandle(id), id);
+  const HFONT font = dialog ? tavwin::DialogFont(*dialog) : nullptr;
+  if (!font) return;
+  SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  m_tabCtrl.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
 // Puts the tab control round the largest page, inside the sheet's margin,

@@ -6,6 +6,7 @@
 
 #include "module_table.h"
 #include "tavwin/babel.h"
+#include "tavwin/fonts.h"
 #include "tavwin/module.h"
 
 namespace tavwin {
@@ -142,7 +143,10 @@ HBITMAP LoadBitmapA(HINSTANCE module, LPCSTR name) {
 }
 
 BOOL DestroyIcon(HICON icon) { return ImageTable::Instance().Remove(icon) ? TRUE : FALSE; }
-BOOL DeleteObject(HANDLE object) { return ImageTable::Instance().Remove(object) ? TRUE : FALSE; }
+// Fonts are shared and live as long as the process.
+BOOL DeleteObject(HANDLE object) {
+  return (tavwin::IsFont(object) || ImageTable::Instance().Remove(object)) ? TRUE : FALSE;
+}
 
 int GetSystemMetrics(int index) {
   switch (index) {

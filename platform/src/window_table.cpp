@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "controls/control_procs.h"
@@ -51,6 +52,7 @@ class WindowTable {
   std::map<std::string, WNDPROC, CaseInsensitiveLess> classes;
   CWnd* pendingWnd = nullptr;
   HWND focus = nullptr;
+  std::set<UINT> keysDown;
 
  private:
   uintptr_t next_ = 0x10000;
@@ -137,6 +139,14 @@ bool IsWindowOfClass(HWND window, const char* className) {
 }
 
 size_t LiveWindowCount() { return Table().Count(); }
+
+void SetKeyDown(UINT key, bool down) {
+  if (down) {
+    Table().keysDown.insert(key);
+  } else {
+    Table().keysDown.erase(key);
+  }
+}
 
 }  // namespace tavwin
 
@@ -454,3 +464,7 @@ HWND SetFocus(HWND window) {
 }
 
 HWND GetFocus() { return IsWindow(Table().focus) ? Table().focus : nullptr; }
+
+SHORT GetKeyState(int key) {
+  return Table().keysDown.count(static_cast<UINT>(key)) ? static_cast<SHORT>(-0x8000) : SHORT{0};
+}

@@ -139,7 +139,12 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   const MSG outer = currentMessage;
   currentMessage = MSG{m_hWnd, message, wParam, lParam, 0, {0, 0}};
   LRESULT result = 0;
-  if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
+  // No exception of a handler leaves the window procedure.
+  try {
+    if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
+  } catch (...) {
+    result = tavwin::ProcessHandlerException(message);
+  }
   currentMessage = outer;
   if (message == WM_NCDESTROY) {
     // The window is gone: detach, then let the object decide about itself,
@@ -147,7 +152,11 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const tavwin::WindowRecord* record = tavwin::FindWindowRecord(m_hWnd);
     const bool abandoned = record && record->abandoned;
     Detach();
-    if (!abandoned) PostNcDestroy();
+    try {
+      if (!abandoned) PostNcDestroy();
+    } catch (...) {
+      tavwin::ProcessHandlerException(message);
+    }
   }
   return result;
 }
@@ -208,7 +217,13 @@ void CWnd::PostNcDestroy() {}
 BOOL CWnd::WalkPreTranslateTree(MSG* msg) {
   for (HWND window = msg->hwnd; window; window = ::GetParent(window)) {
     CWnd* wnd = FromHandlePermanent(window);
-    if (wnd && wnd->PreTranslateMessage(msg)) return TRUE;
+    try {
+      if (wnd && wnd->PreTranslateMessage(msg)) return TRUE;
+    } catch (...) {
+      // A failed translation is reported and leaves the message as it was.
+      tavwin::ProcessHandlerException(msg->message);
+      return FALSE;
+    }
     // A handler may have destroyed the window; a stale handle has no style.
     if (!(::GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD)) break;
   }

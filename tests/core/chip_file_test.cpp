@@ -64,6 +64,18 @@ TEST_F(ChipFileTest, AFailedReadLeavesTheModel) {
     EXPECT_EQ(model.chips.front().name, "A");
     EXPECT_EQ(model.vendor, "TI");
   }
+  std::string deep = "<chips><chip name=\"B\">";
+  for (int i = 0; i < 50000; ++i) deep += "<description>";
+  EXPECT_FALSE(Load(deep));
+  EXPECT_NE(error.Find("the elements nest deeper than 512 levels"), -1) << error.GetString();
+  // TinyXML takes what a comment may not hide from it: no reading holds more
+  // elements than the text could.
+  std::string comments = "<chips>";
+  for (int i = 0; i < 5000; ++i) comments += "<!--<c>--><?x <c>?><!X <c>>";
+  EXPECT_FALSE(Load(comments + "</chips>"));
+  EXPECT_NE(error.Find("the elements nest deeper than 512 levels"), -1) << error.GetString();
+  ASSERT_EQ(model.chips.size(), 1u);
+
   const std::string missing = dir.File("none.xml");
   EXPECT_FALSE(LoadChipFile(error, missing.c_str(), model));
   EXPECT_EQ(error, ("XMLException Error at file \"" + missing + "\", line 0, column 0\n   Message: Failed to open file").c_str());

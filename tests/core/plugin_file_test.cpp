@@ -1,5 +1,7 @@
 #include "core/zovap_plugin_file.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/test_support.h"
@@ -52,6 +54,17 @@ TEST_F(PluginFileTest, ErrorTexts) {
   EXPECT_EQ(error.Left(error.Find(", line")).str(), "XMLException Error at file \"" + dir.File("plugin.xml") + "\"");
   EXPECT_NE(error.Find(", line 2, column "), -1) << error.GetString();
   EXPECT_NE(error.Find("\n   Message: "), -1);
+
+  ASSERT_EQ(mkdir(dir.File("dir.xml").c_str(), 0755), 0);
+  EXPECT_FALSE(file.Load(dir.File("dir.xml").c_str(), error));
+  EXPECT_EQ(error, ("XMLException Error at file \"" + dir.File("dir.xml") +
+                    "\", line 0, column 0\n   Message: Failed to open file").c_str());
+
+  std::string deep = "<d>\n";
+  for (int i = 0; i < 50000; ++i) deep += "<a>";
+  EXPECT_FALSE(Load(deep, &error));
+  EXPECT_EQ(error, ("XMLException Error at file \"" + dir.File("plugin.xml") +
+                    "\", line 2, column 1534\n   Message: the elements nest deeper than 512 levels").c_str());
 
   EXPECT_FALSE(Load("<!-- only a comment -->", &error));
   EXPECT_NE(error.Find("XMLException Error at file \""), -1) << error.GetString();

@@ -1,5 +1,7 @@
 #include "core/hlv_xml_reader.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <tavwin/message_box.h>
 
@@ -30,6 +32,37 @@ TEST_F(XmlReaderTest, MissingFileIsReportedWithLineZero) {
   EXPECT_EQ(boxes[0].style, MB_ICONERROR);
   EXPECT_EQ(boxes[0].owner, nullptr);
   EXPECT_EQ(boxes[0].caption, "Error");
+}
+
+TEST_F(XmlReaderTest, ADirectoryCannotBeOpenedAsAFile) {
+  const std::string path = dir.File("Ethernet.vemo");
+  ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+  CHLVXmlReader directory(path);
+  std::string error;
+  EXPECT_FALSE(directory.Read(error));
+  EXPECT_EQ(error, "XMLException Error at file \"" + path + "\", line 0\n  Message: cannot open file");
+  EXPECT_EQ(tavwin::RecordedMessageBoxes().size(), 1u);
+}
+
+TEST_F(XmlReaderTest, AFileNestedTooDeeplyIsAFailedReadBeforeItIsParsed) {
+  std::string deep = "<TavProject>\n<CPU><Core>\n";
+  for (int i = 0; i < 50000; ++i) deep += "<a>";
+  for (int i = 0; i < 50000; ++i) deep += "</a>";
+  deep += "</Core></CPU></TavProject>\n";
+  std::string error;
+  EXPECT_FALSE(Read("deep.tvq", deep, &error));
+  EXPECT_EQ(error, "XMLException Error at file \"" + dir.File("deep.tvq") +
+                       "\", line 3\n  Message: the elements nest deeper than 512 levels");
+  EXPECT_TRUE(reader->m_tree.empty());
+}
+
+TEST_F(XmlReaderTest, LessThanSignsInCommentsDataAndAttributesAreNoNesting) {
+  std::string noise;
+  for (int i = 0; i < 1000; ++i) noise += "<x>";
+  std::string error;
+  ASSERT_TRUE(Read("n.xml", "<r a=\"" + noise + "\"><!--" + noise + "--><c><![CDATA[" + noise + "]]></c></r>", &error))
+      << error;
+  EXPECT_EQ(AttributeText(*FirstChild(reader->m_tree, "r"), "a"), noise);
 }
 
 TEST_F(XmlReaderTest, UnclosedElementGivesTheParsersLineAndKeepsTheTree) {

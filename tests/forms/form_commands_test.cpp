@@ -25,7 +25,7 @@ class FormCommandsTest : public ::testing::Test {
     const HostStartInfo info{&host.Frame(), 1041, "/root", "/cfg"};
     const ChipSelection chip{"TI", "TM4C123GH6PM", "-"};
     app->Start(&info, &chip, dir.Write("plugin.xml", "<d/>").c_str());
-    app->RegisterForms();
+    app->AttachFormsToHostFrame();
   }
   void TearDown() override {
     app->Finish();

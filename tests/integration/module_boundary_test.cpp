@@ -1,4 +1,6 @@
 // The exports and the entry table, before, during and after the application object.
+#include <cstdlib>
+
 #include <tavwin/message_box.h>
 #include <tavwin/module.h>
 #include <tavwin/resources.h>
@@ -104,6 +106,18 @@ TEST_F(ModuleBoundaryTest, ProjectOperationsAnswerZero) {
   EXPECT_EQ(Api().AuxTask1(3), 0);
   EXPECT_FALSE(Api().AuxTask2(3));
   EXPECT_EQ(Api().Reserved2(1, 2), 0);
+}
+
+// A host may exit with the module started and still loaded: the exit handlers
+// run before the library's detach, which must touch nothing they destroyed.
+TEST_F(ModuleBoundaryTest, AProcessExitsWithTheModuleStartedAndLoaded) {
+  EXPECT_EXIT(
+      {
+        Start();
+        Api().OpenProjectFile((tavtest::PluginDir() + "/projects/EK-TM4C123GXL.tvq").c_str());
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

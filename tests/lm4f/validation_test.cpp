@@ -341,7 +341,8 @@ TEST_F(ValidationTest, ClockLimitsOfEachFamily) {
       {"without the PLL", kTm4c123, 3, 0, clock(4000000, 1, 0, 3, 0), {}},
       {"TM4C123: 80 MHz", kTm4c123, 3, 0, clock(16000000, 0, 1, 1, 80000000), {}},
       {"TM4C123: beyond 80 MHz", kTm4c123, 3, 0, clock(16000000, 1, 1, 0, 80000001), {kSysclk80}},
-      {"TM4C123: signed", kTm4c123, 3, 0, clock(16000000, 0, 1, 0, 0xFFFFFFFF), {}},
+      {"TM4C123: 2^31 Hz and more are too fast", kTm4c123, 3, 0, clock(16000000, 0, 1, 0, 0x80000000), {kSysclk80}},
+      {"TM4C123: the largest clock", kTm4c123, 3, 0, clock(16000000, 0, 1, 0, 0xFFFFFFFF), {kSysclk80}},
       {"TM4C123: PLL without divider", kTm4c123, 3, 0, clock(16000000, 0, 0, 0, 0), {kPllSysdiv}},
       {"TM4C123: PLL from another source", kTm4c123, 3, 0, clock(16000000, 0, 1, 2, 0), {kPllSource}},
       {"TM4C123: all, in order",
@@ -352,6 +353,7 @@ TEST_F(ValidationTest, ClockLimitsOfEachFamily) {
        {kPllOscillator, kSysclk80, kPllSysdiv, kPllSource}},
       {"TM4C129: 120 MHz", kTm4c129, 3, 0, clock(25000000, 0, 0, 3, 120000000), {}},
       {"TM4C129: beyond 120 MHz", kTm4c129, 3, 0, clock(25000000, 0, 1, 0, 120000001), {kSysclk120}},
+      {"TM4C129: 2^31 Hz and more are too fast", kTm4c129, 3, 0, clock(25000000, 0, 1, 0, 0x80000000), {kSysclk120}},
       {"neither family", kNoFamily, 3, 0, clock(25000000, 0, 0, 3, 200000000), {}},
   };
   RunCases(cases);

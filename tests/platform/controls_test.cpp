@@ -413,6 +413,90 @@ TEST_F(UpDownTest, TheParentHearsEachStepAndMayRefuseIt) {
   EXPECT_EQ(parent.notes, (std::vector<std::string>{"UDN_DELTAPOS 2 5+-1", "WM_VSCROLL 4 5", "WM_VSCROLL 8 5"}));
 }
 
+TEST_F(UpDownTest, UpAndDownInTheBuddyStepAsClicksOnTheArrowsDo) {
+  Send(upDown, UDM_SETRANGE32, 0, 10);
+  const struct {
+    UINT key;
+    int clicks;
+    const char* buddy;
+  } cases[] = {{VK_UP, 1, "5"}, {VK_DOWN, -1, "5"}, {VK_UP, 1, "10"}, {VK_DOWN, -1, "x"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("key ") + std::to_string(c.key) + " on " + c.buddy);
+    const auto prepare = [&] {
+      Send(upDown, UDM_SETPOS32, 0, 3);
+      SetWindowTextA(edit, c.buddy);
+      parent.notes.clear();
+    };
+    prepare();
+    EXPECT_TRUE(ui.Spin(2, c.clicks));
+    const std::vector<std::string> clicked = parent.notes;
+    const std::string clickedText = Text(edit);
+    prepare();
+    EXPECT_TRUE(ui.PressKey(1, c.key));
+    EXPECT_EQ(parent.notes, clicked);
+    EXPECT_EQ(Text(edit), clickedText);
+  }
+}
+
+TEST_F(ControlsTest, WithoutArrowKeysOrOnceTheUpDownIsGoneTheKeysStayTheBuddys) {
+  HWND plainEdit = Add(WC_EDITA, 3, 0, "7");
+  const auto editProc = GetWindowLongPtrA(plainEdit, GWLP_WNDPROC);
+  HWND plain = Add(UPDOWN_CLASSA, 4, UDS_SETBUDDYINT | UDS_AUTOBUDDY);
+  HWND keyedEdit = Add(WC_EDITA, 5, 0, "7");
+  HWND keyed = Add(UPDOWN_CLASSA, 6, UDS_SETBUDDYINT | UDS_AUTOBUDDY | UDS_ARROWKEYS);
+  for (HWND upDown : {plain, keyed}) Send(upDown, UDM_SETRANGE32, 0, 10);
+  EXPECT_EQ(GetWindowLongPtrA(plainEdit, GWLP_WNDPROC), editProc);
+  EXPECT_NE(GetWindowLongPtrA(keyedEdit, GWLP_WNDPROC), editProc) << "the up-down takes its buddy's keys";
+  DestroyWindow(keyed);
+  EXPECT_EQ(GetWindowLongPtrA(keyedEdit, GWLP_WNDPROC), editProc) << "and gives them back";
+  SetUpActions();
+  parent.notes.clear();
+  for (int id : {3, 5}) {
+    EXPECT_TRUE(ui.PressKey(id, VK_UP));
+    EXPECT_TRUE(ui.PressKey(id, VK_DOWN));
+  }
+  EXPECT_EQ(Text(plainEdit), "7");
+  EXPECT_EQ(Text(keyedEdit), "7");
+  EXPECT_TRUE(parent.notes.empty());
+  EXPECT_TRUE(ui.Type(5, "3"));
+  EXPECT_EQ(Text(keyedEdit), "3");
+}
+
+TEST_F(ControlsTest, AnAlignedUpDownSitsInsideItsBuddysRectangle) {
+  const RECT buddy{10, 20, 110, 41};
+  const struct {
+    const char* name;
+    DWORD align;
+    bool setLater;  // UDM_SETBUDDY instead of UDS_AUTOBUDDY
+    RECT buddyAfter;
+    RECT upDownAfter;
+  } cases[] = {
+      {"right", UDS_ALIGNRIGHT, false, {10, 20, 94, 41}, {94, 20, 110, 41}},
+      {"left", UDS_ALIGNLEFT, false, {26, 20, 110, 41}, {10, 20, 26, 41}},
+      {"right, buddy set later", UDS_ALIGNRIGHT, true, {10, 20, 94, 41}, {94, 20, 110, 41}},
+      {"not aligned", 0, false, buddy, {200, 5, 216, 35}},
+  };
+  const auto rectOf = [](HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom};
+  };
+  const auto values = [](const RECT& rect) { return std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}; };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HWND edit = CreateWindowExA(0, WC_EDITA, "", WS_CHILD | WS_VISIBLE, buddy.left, buddy.top,
+                                buddy.right - buddy.left, buddy.bottom - buddy.top, parent.m_hWnd, nullptr, nullptr,
+                                nullptr);
+    HWND upDown = CreateWindowExA(0, UPDOWN_CLASSA, "", WS_CHILD | WS_VISIBLE | c.align | (c.setLater ? 0 : UDS_AUTOBUDDY),
+                                  200, 5, 16, 30, parent.m_hWnd, nullptr, nullptr, nullptr);
+    if (c.setLater) Send(upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit));
+    EXPECT_EQ(rectOf(edit), values(c.buddyAfter));
+    EXPECT_EQ(rectOf(upDown), values(c.upDownAfter));
+    DestroyWindow(upDown);
+    DestroyWindow(edit);
+  }
+}
+
 TEST_F(ControlsTest, AnUpDownWithoutSetBuddyIntLeavesTheBuddyAlone) {
   HWND edit = Add(WC_EDITA, 1, 0, "text");
   HWND upDown = Add(UPDOWN_CLASSA, 2, UDS_AUTOBUDDY);

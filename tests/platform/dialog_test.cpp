@@ -1,5 +1,6 @@
 // Dialogs from templates: DoModal through the modal driver, the dialog
 // manager's Enter and Escape, the close box, data exchange.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,9 @@
 #include <tavwin/control_messages.h>
 #include <tavwin/data_exchange.h>
 #include <tavwin/dialog.h>
+#include <tavwin/dialog_manager.h>
 #include <tavwin/edit.h>
+#include <tavwin/fonts.h>
 #include <tavwin/message_box.h>
 #include <tavwin/modal_driver.h>
 #include <tavwin/user_actions.h>
@@ -263,6 +266,82 @@ TEST_F(DialogTest, AModelessDialogLivesUntilItsWindowIsDestroyed) {
   EXPECT_TRUE(tavwin::UserActions(dialog.m_hWnd).Click(kCheck)) << "no modal dialog is open";
   EXPECT_EQ(dialog.check.GetCheck(), 1);
   dialog.DestroyWindow();
+}
+
+TEST_F(DialogTest, ATemplatesRectanglesAreInTheBaseUnitsOfItsFont) {
+  const struct {
+    const char* name;
+    DWORD style;
+    const char* face;
+    int points;
+    int weight;
+    BYTE charSet;
+    LONG fontHeight;  // 0: no font
+    SIZE pixels;      // of 100 x 80 dialog units
+  } cases[] = {
+      {"9-point Gothic", DS_SETFONT, "MS UI Gothic", 9, FW_NORMAL, SHIFTJIS_CHARSET, -12, {150, 120}},
+      {"8-point shell font", DS_SHELLFONT | DS_MODALFRAME, "MS Shell Dlg", 8, FW_NORMAL, DEFAULT_CHARSET, -11,
+       {150, 110}},
+      {"bold 10 points", DS_SETFONT, "MS UI Gothic", 10, FW_BOLD, ANSI_CHARSET, -13, {175, 130}},
+      {"a font without DS_SETFONT", 0, "MS UI Gothic", 9, FW_NORMAL, DEFAULT_CHARSET, 0, {200, 160}},
+      {"DS_FIXEDSYS alone", DS_FIXEDSYS, "MS UI Gothic", 9, FW_NORMAL, DEFAULT_CHARSET, 0, {200, 160}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tavwin::DialogTemplate dialog;
+    dialog.style = WS_POPUP | c.style;
+    dialog.rect = tavwin::DialogRect(0, 0, 100, 80);
+    dialog.fontName = c.face;
+    dialog.fontSize = c.points;
+    dialog.fontWeight = c.weight;
+    dialog.fontCharSet = c.charSet;
+    dialog.items = {Control(WC_EDITA, 1, "", WS_VISIBLE, 4, 8, 100, 80)};
+    HWND window = CreateDialogIndirectParamA(nullptr, &dialog, owner.m_hWnd, nullptr, 0);
+    ASSERT_NE(window, nullptr);
+    HWND edit = GetDlgItem(window, 1);
+    RECT rect{};
+    GetClientRect(window, &rect);
+    EXPECT_EQ(rect.right, c.pixels.cx);
+    EXPECT_EQ(rect.bottom, c.pixels.cy);
+    GetClientRect(edit, &rect);
+    EXPECT_EQ(rect.right, c.pixels.cx) << "the controls use the same units";
+    RECT mapped = tavwin::DialogRect(0, 0, 100, 80);
+    EXPECT_TRUE(MapDialogRect(window, &mapped));
+    EXPECT_EQ(mapped.right, c.pixels.cx);
+    EXPECT_EQ(mapped.bottom, c.pixels.cy);
+    for (HWND each : {window, edit}) {
+      const auto font = reinterpret_cast<HFONT>(SendMessageA(each, WM_GETFONT, 0, 0));
+      LOGFONTA description{};
+      EXPECT_EQ(GetObjectA(font, sizeof description, &description), c.fontHeight ? int{sizeof description} : 0);
+      if (!c.fontHeight) continue;
+      EXPECT_EQ(description.lfHeight, c.fontHeight);
+      EXPECT_EQ(description.lfWeight, c.weight);
+      EXPECT_EQ(description.lfCharSet, c.charSet);
+      EXPECT_STREQ(description.lfFaceName, c.face);
+    }
+    DestroyWindow(window);
+  }
+}
+
+TEST_F(DialogTest, EqualFontsShareAHandleThatOutlivesDeleteObject) {
+  LOGFONTA description{};
+  description.lfHeight = -12;
+  std::strcpy(description.lfFaceName, "MS UI Gothic");
+  const HFONT font = CreateFontIndirectA(&description);
+  EXPECT_EQ(CreateFontIndirectA(&description), font);
+  EXPECT_TRUE(DeleteObject(font));
+  description.lfWeight = FW_BOLD;
+  EXPECT_NE(CreateFontIndirectA(&description), font);
+  EXPECT_EQ(GetObjectA(font, 0, nullptr), int{sizeof description}) << "still there";
+}
+
+TEST_F(DialogTest, ADialogWithDsControlIsAControlParent) {
+  tavwin::DialogTemplate dialog = tavtest::ChildDialog({});
+  dialog.exStyle = 0;
+  dialog.style |= DS_CONTROL;
+  HWND window = CreateDialogIndirectParamA(nullptr, &dialog, owner.m_hWnd, nullptr, 0);
+  EXPECT_TRUE(GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
+  DestroyWindow(window);
 }
 
 }  // namespace

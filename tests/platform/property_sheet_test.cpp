@@ -195,4 +195,10 @@ TEST_F(PropertySheetTest, PagesAddedOrRemovedBeforeCreationShapeTheSheet) {
   sheet.DestroyWindow();  // before the pages of this test go
 }
 
+TEST_F(PropertySheetTest, TheTabControlClipsItsSiblingsSoThatThePagesOverItShow) {
+  CreateSheet();
+  EXPECT_TRUE(sheet.GetTabControl()->GetStyle() & WS_CLIPSIBLINGS);
+  EXPECT_FALSE(a.GetStyle() & WS_CLIPSIBLINGS);
+}
+
 }  // namespace

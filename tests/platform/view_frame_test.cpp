@@ -130,6 +130,17 @@ TEST_F(ViewFrameTest, TheActiveViewGetsTheFocusAndThePaneFillsTheClientArea) {
   EXPECT_EQ(rect.bottom, 200);
 }
 
+TEST_F(ViewFrameTest, AFormViewKeepsTheSizeItsTemplateGaveIt) {
+  TestView* pane = NewView();
+  frame.SetActiveView(pane);
+  frame.RecalcLayout();
+  RECT rect{};
+  pane->GetClientRect(&rect);
+  EXPECT_EQ(rect.right, 640) << "the window follows the frame";
+  EXPECT_EQ(pane->GetTotalSize().cx, 300) << "200 x 100 dialog units of a 9-point font";
+  EXPECT_EQ(pane->GetTotalSize().cy, 150);
+}
+
 TEST_F(ViewFrameTest, ADyingActiveViewLeavesTheFrameWithoutOne) {
   TestView* view = NewView();
   frame.SetActiveView(view);

@@ -27,8 +27,13 @@ using LPNMHDR = NMHDR*;
 // Dialogs
 constexpr UINT DM_GETDEFID = WM_USER + 0;
 constexpr WORD DC_HASDEFID = 0x534B;
+constexpr DWORD DS_3DLOOK = 0x04;
+constexpr DWORD DS_FIXEDSYS = 0x08;
 constexpr DWORD DS_SETFONT = 0x40;
 constexpr DWORD DS_MODALFRAME = 0x80;
+constexpr DWORD DS_CONTROL = 0x400;
+constexpr DWORD DS_CENTER = 0x800;
+constexpr DWORD DS_SHELLFONT = DS_SETFONT | DS_FIXEDSYS;
 
 // Buttons
 constexpr UINT BM_GETCHECK = 0x00F0;
@@ -77,6 +82,22 @@ constexpr UINT EN_UPDATE = 0x0400;
 constexpr DWORD SS_LEFT = 0x0000;
 constexpr DWORD SS_CENTER = 0x0001;
 constexpr DWORD SS_RIGHT = 0x0002;
+constexpr DWORD SS_BLACKRECT = 0x0004;
+constexpr DWORD SS_GRAYRECT = 0x0005;
+constexpr DWORD SS_WHITERECT = 0x0006;
+constexpr DWORD SS_BLACKFRAME = 0x0007;
+constexpr DWORD SS_GRAYFRAME = 0x0008;
+constexpr DWORD SS_WHITEFRAME = 0x0009;
+constexpr DWORD SS_SIMPLE = 0x000B;
+constexpr DWORD SS_LEFTNOWORDWRAP = 0x000C;
+constexpr DWORD SS_ETCHEDHORZ = 0x0010;
+constexpr DWORD SS_ETCHEDVERT = 0x0011;
+constexpr DWORD SS_ETCHEDFRAME = 0x0012;
+constexpr DWORD SS_TYPEMASK = 0x001F;
+constexpr DWORD SS_NOPREFIX = 0x0080;
+constexpr DWORD SS_NOTIFY = 0x0100;
+constexpr DWORD SS_CENTERIMAGE = 0x0200;
+constexpr DWORD SS_SUNKEN = 0x1000;
 
 // Combo boxes
 constexpr UINT CB_GETEDITSEL = 0x0140;

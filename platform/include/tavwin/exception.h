@@ -1,6 +1,8 @@
 // MFC exceptions: thrown as pointers, reported with ReportError, freed with Delete.
 #pragma once
 
+#include <string>
+
 #include "tavwin/cstring.h"
 #include "tavwin/object.h"
 
@@ -48,6 +50,21 @@ class CNotSupportedException : public CSimpleException {
  public:
   CNotSupportedException() : CSimpleException("An unsupported operation was attempted.") {}
 };
+
+namespace tavwin {
+
+// The text of the exception being handled, for a report; call it only in a
+// catch block. A framework exception (thrown as a pointer) is deleted.
+std::string TakeHandledExceptionText();
+
+// Reports the exception being handled the way MFC's window procedure does,
+// in a message box: a framework exception with its own ReportError, any
+// other with its text; call it only in a catch block. Nothing escapes it.
+// Answers what the message then answers: -1 for WM_CREATE, so the window is
+// not made, 0 for every other message.
+LRESULT ProcessHandlerException(UINT message) noexcept;
+
+}  // namespace tavwin
 
 [[noreturn]] void AfxThrowMemoryException();
 [[noreturn]] void AfxThrowNotSupportedException();

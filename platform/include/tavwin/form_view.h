@@ -16,6 +16,13 @@ class CFormView : public CView {
               CCreateContext* context = nullptr) override;
   // Data exchange to the controls (UpdateData(FALSE)).
   void OnInitialUpdate() override;
+  // Keys pressed in the view or in its controls go to the dialog manager
+  // (Enter, Escape, Tab), unless the view has no controls.
+  BOOL PreTranslateMessage(MSG* msg) override;
+  // The size of the form as its template makes it, in pixels: what MFC
+  // keeps as the view's scroll size; the window itself is laid out by the
+  // frame. Zero before the window exists.
+  SIZE GetTotalSize() const { return m_totalSize; }
 
  protected:
   explicit CFormView(UINT templateId) : m_nIDTemplate(templateId) {}
@@ -25,4 +32,5 @@ class CFormView : public CView {
   LRESULT HandleInitDialog(WPARAM focus, LPARAM param);
 
   UINT m_nIDTemplate;
+  SIZE m_totalSize{0, 0};
 };

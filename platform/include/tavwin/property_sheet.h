@@ -44,6 +44,7 @@ class CPropertySheet : public CWnd {
   bool LeaveActivePage();
   bool ShowPage(int index);
   void LayOut();
+  void TakeFirstPageFont();
   SIZE LargestPageSize() const;
 
   std::vector<CPropertyPage*> m_pages;

@@ -27,12 +27,16 @@ struct DialogItemTemplate {
   std::vector<std::string> comboItems;  // initial items of a combo box
 };
 
+// A dialog template. Its font, used with DS_SETFONT, is a face, a size in
+// points, and the weight and character set that an extended template gives.
 struct DialogTemplate {
   DWORD style = 0;
   DWORD exStyle = 0;
   RECT rect{};
   std::string fontName;
   int fontSize = 0;
+  int fontWeight = 400;   // FW_NORMAL
+  BYTE fontCharSet = 1;   // DEFAULT_CHARSET
   std::string caption;
   std::vector<DialogItemTemplate> items;
 };

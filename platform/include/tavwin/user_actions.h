@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "tavwin/win_types.h"
+#include "tavwin/window_table.h"
 
 namespace tavwin {
 
@@ -20,6 +20,18 @@ using ActionFailureHandler = std::function<void(const std::string& report)>;
 // default handler writes the report to standard error.
 ActionFailureHandler SetActionFailureHandler(ActionFailureHandler handler);
 void ReportActionFailure(const std::string& report);
+
+// Holds a key down while it lives, as a user holds Shift while pressing Tab.
+class HeldKey {
+ public:
+  explicit HeldKey(UINT key) : key_(key) { SetKeyDown(key_, true); }
+  ~HeldKey() { SetKeyDown(key_, false); }
+  HeldKey(const HeldKey&) = delete;
+  HeldKey& operator=(const HeldKey&) = delete;
+
+ private:
+  UINT key_;
+};
 
 class UserActions {
  public:

@@ -96,6 +96,10 @@ bool IsWindowOfClass(HWND window, const char* className);
 // Number of live windows (for leak checks in tests).
 size_t LiveWindowCount();
 
+// Holds a key down or lets it go, for GetKeyState (the user-action driver's
+// HeldKey does it).
+void SetKeyDown(UINT key, bool down);
+
 }  // namespace tavwin
 
 struct CREATESTRUCTA {
@@ -159,3 +163,5 @@ BOOL GetWindowRect(HWND window, LPRECT rect);
 
 HWND SetFocus(HWND window);
 HWND GetFocus();
+// Negative while the key is held down.
+SHORT GetKeyState(int key);

@@ -192,6 +192,10 @@ LRESULT ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE:
       CreateHeader(window, *state);
       return state->header ? 0 : -1;
+    case WM_SETFONT:
+      // The header shows the list's font.
+      SendMessageA(state->header, WM_SETFONT, wParam, lParam);
+      return DefWindowProcA(window, message, wParam, lParam);
     case LVM_GETITEMCOUNT:
       return static_cast<LRESULT>(state->rows.size());
     case LVM_INSERTITEMA:

@@ -2,11 +2,16 @@
 // and shown in a buddy window. With UDS_SETBUDDYINT the buddy's text is the
 // position: rewritten whenever the position is set or stepped, and read
 // before a step. UDS_AUTOBUDDY takes the previous sibling as the buddy.
+// With UDS_ALIGNRIGHT (UDS_ALIGNLEFT) the up-down moves to the right (left)
+// edge inside its buddy's rectangle, as high as the buddy, and the buddy is
+// narrowed by the up-down's width. With UDS_ARROWKEYS the up-down takes the
+// Up and Down keys pressed in its buddy as clicks of its arrows.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "controls/control_procs.h"
@@ -96,6 +101,86 @@ void NotifyScroll(HWND window, const UpDownState& state, UINT code) {
   SendMessageA(GetParent(window), message, MAKEWPARAM(code, state.position), reinterpret_cast<LPARAM>(window));
 }
 
+DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE)); }
+
+// Moves a window to a rectangle given in screen coordinates.
+void MoveToScreenRect(HWND window, const RECT& screen) {
+  RECT parent{};
+  if (!(StyleOf(window) & WS_CHILD) || !GetWindowRect(GetParent(window), &parent)) parent = RECT{};
+  SetWindowPos(window, nullptr, screen.left - parent.left, screen.top - parent.top, screen.right - screen.left,
+               screen.bottom - screen.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void AlignToBuddy(HWND upDown, HWND buddy) {
+  const DWORD style = StyleOf(upDown);
+  if (!(style & (UDS_ALIGNLEFT | UDS_ALIGNRIGHT)) || !IsWindow(buddy)) return;
+  RECT own{};
+  RECT area{};
+  GetWindowRect(upDown, &own);
+  GetWindowRect(buddy, &area);
+  const LONG width = std::min(own.right - own.left, area.right - area.left);
+  RECT narrowed = area;
+  RECT placed = area;
+  if (style & UDS_ALIGNRIGHT) {
+    narrowed.right -= width;
+    placed.left = narrowed.right;
+  } else {
+    narrowed.left += width;
+    placed.right = narrowed.left;
+  }
+  MoveToScreenRect(buddy, narrowed);
+  MoveToScreenRect(upDown, placed);
+}
+
+// The buddies whose keys an up-down takes, with the procedure each had.
+struct KeyLink {
+  HWND upDown = nullptr;
+  WNDPROC original = nullptr;
+};
+
+std::unordered_map<HWND, KeyLink>& KeyLinks() {
+  static auto* links = new std::unordered_map<HWND, KeyLink>;
+  return *links;
+}
+
+LRESULT BuddyKeyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto link = KeyLinks().find(window);
+  if (link == KeyLinks().end()) return DefWindowProcA(window, message, wParam, lParam);
+  const KeyLink taken = link->second;
+  if (message == WM_NCDESTROY) KeyLinks().erase(window);
+  if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN) && IsWindowEnabled(taken.upDown)) {
+    StepUpDown(taken.upDown, wParam == VK_UP);
+    return 0;
+  }
+  return CallWindowProcA(taken.original, window, message, wParam, lParam);
+}
+
+void TakeKeysOf(HWND upDown, HWND buddy) {
+  if (!(StyleOf(upDown) & UDS_ARROWKEYS) || !IsWindow(buddy) || KeyLinks().count(buddy)) return;
+  const auto original = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(buddy, GWLP_WNDPROC));
+  KeyLinks()[buddy] = KeyLink{upDown, original};
+  SetWindowLongPtrA(buddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BuddyKeyProc));
+}
+
+// Gives the buddy its own procedure back, unless another one replaced ours.
+void LeaveKeysOf(HWND upDown, HWND buddy) {
+  const auto link = KeyLinks().find(buddy);
+  if (link == KeyLinks().end() || link->second.upDown != upDown) return;
+  if (reinterpret_cast<WNDPROC>(GetWindowLongPtrA(buddy, GWLP_WNDPROC)) == &BuddyKeyProc) {
+    SetWindowLongPtrA(buddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(link->second.original));
+  }
+  KeyLinks().erase(link);
+}
+
+HWND SetBuddy(HWND upDown, UpDownState& state, HWND buddy) {
+  const HWND old = state.buddy;
+  LeaveKeysOf(upDown, old);
+  state.buddy = buddy;
+  AlignToBuddy(upDown, buddy);
+  TakeKeysOf(upDown, buddy);
+  return old;
+}
+
 }  // namespace
 
 void StepUpDown(HWND upDown, bool up) {
@@ -124,7 +209,10 @@ LRESULT UpDownProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!state) return DefWindowProcA(window, message, wParam, lParam);
   switch (message) {
     case WM_CREATE:
-      if (GetWindowLongPtrA(window, GWL_STYLE) & UDS_AUTOBUDDY) state->buddy = GetWindow(window, GW_HWNDPREV);
+      if (StyleOf(window) & UDS_AUTOBUDDY) SetBuddy(window, *state, GetWindow(window, GW_HWNDPREV));
+      return 0;
+    case WM_DESTROY:
+      LeaveKeysOf(window, state->buddy);
       return 0;
     case UDM_SETRANGE32:
       state->minimum = static_cast<int>(wParam);
@@ -141,11 +229,8 @@ LRESULT UpDownProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       if (lParam) *reinterpret_cast<BOOL*>(lParam) = valid ? FALSE : TRUE;
       return state->position;
     }
-    case UDM_SETBUDDY: {
-      const HWND old = state->buddy;
-      state->buddy = reinterpret_cast<HWND>(wParam);
-      return reinterpret_cast<LRESULT>(old);
-    }
+    case UDM_SETBUDDY:
+      return reinterpret_cast<LRESULT>(SetBuddy(window, *state, reinterpret_cast<HWND>(wParam)));
     case UDM_GETBUDDY:
       return reinterpret_cast<LRESULT>(state->buddy);
     case UDM_SETACCEL:

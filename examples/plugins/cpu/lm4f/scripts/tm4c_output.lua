@@ -66,9 +66,25 @@ function File:save()
   for _, problem in ipairs(self.problems) do text[#text + 1] = styles[self.style](problem) end
   text[#text + 1] = ""
   for _, line in ipairs(self.lines) do text[#text + 1] = line end
-  local file = assert(io.open(self.path, "wb"))
-  assert(file:write(table.concat(text, "\n"), "\n"))
-  assert(file:close())
+  output.write_replacing(self.path, table.concat(text, "\n") .. "\n")
+end
+
+-- Writes the text to a temporary file beside the path and renames it over
+-- the path, so a link placed there is replaced, never followed, and a failed
+-- write leaves the old file; the temporary file never stays.
+function output.write_replacing(path, text)
+  local temporary = path:gsub("[^/\\]*$", function(name) return "." .. name .. ".tmp" end, 1)
+  os.remove(temporary)
+  local file, problem = io.open(temporary, "wb")
+  if not file then error(problem, 2) end
+  local written, write_problem = file:write(text)
+  local closed, close_problem = file:close()
+  local renamed, rename_problem = false, nil
+  if written and closed then renamed, rename_problem = os.rename(temporary, path) end
+  if not renamed then
+    os.remove(temporary)
+    error(write_problem or close_problem or rename_problem, 2)
+  end
 end
 
 -- The unsigned 32-bit pattern of a value that bit operations give as signed.

@@ -1,0 +1,25 @@
+// The chip's settings file, with the example port settings and Ethernet
+// settings beside it, loaded into the document and validated.
+#include <filesystem>
+
+#include "core/zovap_app.h"
+#include "lm4f/cpu_lm4f_document.h"
+#include "tests/fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  tavfuzz::Document();
+  for (const char* name : {"TM4C123GH6PM_port.vemo", "TM4C1294NCPDT_port.vemo", "Ethernet.vemo"}) {
+    std::filesystem::copy_file(tavfuzz::ChipDefinitionsDir() + "/" + name, tavfuzz::ScratchFile(name),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  CCpuLM4FDocument& document = tavfuzz::Document();
+  const std::string path = tavfuzz::WriteInput("TM4C123GH6PM.vemo", data, size);
+  document.Reset();
+  if (document.LoadChipSettings(path.c_str())) document.Validate(SendHostOutput);
+  tavfuzz::ForgetRecords();
+  return 0;
+}
