@@ -151,16 +151,16 @@ struct PluginApi {
   HICON (*LoadPluginIcon)();
   HBITMAP (*LoadPluginBitmap)();
   int32_t (*Command)(uint32_t code, int32_t index, void* data);
-  void (*Reserved1)(int32_t value);  // kept free by the host; does nothing
+  void (*Reserved1)(int32_t value);  // its meaning lies with the host; does nothing here
   int32_t (*OpenProject)(const char* path);
   int32_t (*OpenProjectFile)(const char* path);
   int32_t (*NewProject)(int32_t value);
   int32_t (*SaveAs)(const char* path);
   int32_t (*GenerateSources)(const char* outputDir);
-  int32_t (*AuxTask1)(int32_t value);  // a host task with an output callback; nothing to do for a CPU
+  int32_t (*AuxTask1)(int32_t value);  // a host task with an output line callback; nothing to do here
   bool (*Validate)();
   bool (*AuxTask2)(int32_t value);  // the same with a yes or no answer; false here
-  int32_t (*Reserved2)(int32_t first, int32_t second);  // kept free by the host; answers 0
+  int32_t (*Reserved2)(int32_t first, int32_t second);  // its meaning lies with the host; answers 0 here
 };
 
 // The three exports, by the names the host resolves.
