@@ -25,22 +25,30 @@ bool IsTabStop(HWND window) { return (GetWindowLongPtrA(window, GWL_STYLE) & WS_
 // z-order, each control parent (WS_EX_CONTROLPARENT) followed by its own
 // controls in turn. A control parent is a place in the order, never a stop.
 void CollectTabOrder(HWND parent, std::vector<HWND>& order) {
-  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (!IsReachable(child)) continue;
-    order.push_back(child);
-    if (IsControlParent(child)) CollectTabOrder(child, order);
+  const WindowRecord* record = FindWindowRecord(parent);
+  if (!record) return;
+  for (const ChildEntry& child : record->children) {
+    if (!IsReachable(child.handle)) continue;
+    order.push_back(child.handle);
+    if (IsControlParent(child.handle)) CollectTabOrder(child.handle, order);
   }
 }
 
 bool IsStop(HWND window) { return IsTabStop(window) && !IsControlParent(window); }
 
-// The first tab stop of the dialog, or null. The dialog itself may still be
-// hidden: its controls' own state counts.
+// The first tab stop of the dialog in tab order, or null. The dialog itself
+// may still be hidden: its controls' own state counts.
 HWND FirstTabStop(HWND dialog) {
-  std::vector<HWND> order;
-  CollectTabOrder(dialog, order);
-  const auto stop = std::find_if(order.begin(), order.end(), IsStop);
-  return stop == order.end() ? nullptr : *stop;
+  const WindowRecord* record = FindWindowRecord(dialog);
+  if (!record) return nullptr;
+  for (const ChildEntry& child : record->children) {
+    if (!IsReachable(child.handle)) continue;
+    if (IsStop(child.handle)) return child.handle;
+    if (IsControlParent(child.handle)) {
+      if (HWND inner = FirstTabStop(child.handle)) return inner;
+    }
+  }
+  return nullptr;
 }
 
 // Where the window stands in the order: itself, or the nearest window

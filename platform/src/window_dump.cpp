@@ -26,7 +26,7 @@ void DumpWindow(HWND window, int depth, std::string& out) {
   if (GetFocus() == window) out += " focused";
   if (record->state) record->state->Describe(*record, out);
   out += '\n';
-  for (HWND child : record->children) DumpWindow(child, depth + 1, out);
+  for (const ChildEntry& child : record->children) DumpWindow(child.handle, depth + 1, out);
 }
 
 }  // namespace

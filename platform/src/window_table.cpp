@@ -1,12 +1,10 @@
 #include "tavwin/window_table.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cstring>
-#include <map>
+#include <memory>
+#include <optional>
 #include <set>
-#include <unordered_map>
 
 #include "controls/control_procs.h"
 #include "tavwin/control_messages.h"
@@ -15,9 +13,31 @@
 namespace tavwin {
 namespace {
 
-struct CaseInsensitiveLess {
-  bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
+char FoldAscii(char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+bool EqualsFolded(const char* a, const char* b) {
+  for (; *a && FoldAscii(*a) == FoldAscii(*b); ++a, ++b) {
+  }
+  return FoldAscii(*a) == FoldAscii(*b);
+}
+
+// A registered window class; names compare without case, as the C
+// locale's strcasecmp compares them.
+struct WindowClass {
+  std::string name;
+  WNDPROC proc;
 };
+
+// A window's place in the table. The handle holds the slot's index and the
+// generation of its occupant; a slot that is given out again counts its
+// generation up, so an old handle finds no record.
+struct Slot {
+  uint32_t generation = 0;
+  std::optional<WindowRecord> record;
+};
+
+constexpr uintptr_t kFirstHandle = 0x10000;
+constexpr uintptr_t kHandleStep = 4;
 
 class WindowTable {
  public:
@@ -27,36 +47,91 @@ class WindowTable {
   }
 
   WindowTable()
-      : classes{{kTavMfcWindowClass, DefWindowProcA}, {WC_BUTTONA, ButtonProc},      {WC_EDITA, EditProc},
-                {WC_STATICA, StaticProc},          {WC_COMBOBOXA, ComboBoxProc},   {UPDOWN_CLASSA, UpDownProc},
-                {WC_TABCONTROLA, TabProc},         {WC_LISTVIEWA, ListViewProc},   {WC_HEADERA, HeaderProc},
-                {WC_DIALOG, DialogProc}} {}
+      : classes_{{kTavMfcWindowClass, DefWindowProcA}, {WC_BUTTONA, ButtonProc},      {WC_EDITA, EditProc},
+                 {WC_STATICA, StaticProc},          {WC_COMBOBOXA, ComboBoxProc},   {UPDOWN_CLASSA, UpDownProc},
+                 {WC_TABCONTROLA, TabProc},         {WC_LISTVIEWA, ListViewProc},   {WC_HEADERA, HeaderProc},
+                 {WC_DIALOG, DialogProc}} {}
 
-  WindowRecord* Add(std::unique_ptr<WindowRecord> record) {
-    // Handles count up and are never given out twice.
-    next_ += 4;
-    record->handle = reinterpret_cast<HWND>(next_);
-    WindowRecord* raw = record.get();
-    records_[raw->handle] = std::move(record);
-    return raw;
+  // The few classes are compared by length, then by their bytes, then
+  // without case.
+  WindowClass* FindClass(const char* name, size_t length) {
+    for (WindowClass& each : classes_) {
+      if (each.name.size() == length &&
+          (std::memcmp(each.name.data(), name, length) == 0 || EqualsFolded(each.name.c_str(), name))) {
+        return &each;
+      }
+    }
+    return nullptr;
+  }
+
+  void RegisterClass(const std::string& name, WNDPROC proc) {
+    if (WindowClass* known = FindClass(name.c_str(), name.size())) {
+      known->proc = proc;
+    } else {
+      classes_.push_back({name, proc});
+    }
+  }
+
+  // A new record in a free slot; the slots stay where they are as the table
+  // grows by blocks.
+  WindowRecord& Add() {
+    uint32_t index = 0;
+    if (free_.empty()) {
+      index = size_++;
+      if (index % kBlockSize == 0) blocks_.push_back(std::make_unique<Slot[]>(kBlockSize));
+    } else {
+      index = free_.back();
+      free_.pop_back();
+    }
+    Slot& slot = SlotAt(index);
+    WindowRecord& record = slot.record.emplace();
+    record.handle = HandleOf(index, slot.generation);
+    ++count_;
+    return record;
   }
 
   WindowRecord* Find(HWND window) {
-    const auto it = records_.find(window);
-    return it == records_.end() ? nullptr : it->second.get();
+    const auto value = reinterpret_cast<uintptr_t>(window);
+    const auto low = static_cast<uint32_t>(value);
+    if (low < kFirstHandle || (low - kFirstHandle) % kHandleStep != 0) return nullptr;
+    const size_t index = (low - kFirstHandle) / kHandleStep;
+    if (index >= size_) return nullptr;
+    Slot& slot = SlotAt(index);
+    if (slot.generation != static_cast<uint32_t>(value >> 32) || !slot.record) return nullptr;
+    return &*slot.record;
   }
 
-  void Remove(HWND window) { records_.erase(window); }
-  size_t Count() const { return records_.size(); }
+  void Remove(HWND window) {
+    if (!Find(window)) return;
+    const uint32_t index = (static_cast<uint32_t>(reinterpret_cast<uintptr_t>(window)) - kFirstHandle) / kHandleStep;
+    Slot& slot = SlotAt(index);
+    // The handle is stale before the record's destructor runs.
+    ++slot.generation;
+    --count_;
+    slot.record.reset();
+    // A slot whose generations ran out is never given out again.
+    if (slot.generation != 0) free_.push_back(index);
+  }
 
-  std::map<std::string, WNDPROC, CaseInsensitiveLess> classes;
+  size_t Count() const { return count_; }
+
   CWnd* pendingWnd = nullptr;
   HWND focus = nullptr;
   std::set<UINT> keysDown;
 
  private:
-  uintptr_t next_ = 0x10000;
-  std::unordered_map<HWND, std::unique_ptr<WindowRecord>> records_;
+  static HWND HandleOf(uint32_t index, uint32_t generation) {
+    return reinterpret_cast<HWND>((static_cast<uintptr_t>(generation) << 32) | (kFirstHandle + kHandleStep * index));
+  }
+
+  std::vector<WindowClass> classes_;
+  static constexpr uint32_t kBlockSize = 64;
+  Slot& SlotAt(size_t index) { return blocks_[index / kBlockSize][index % kBlockSize]; }
+
+  std::vector<std::unique_ptr<Slot[]>> blocks_;
+  uint32_t size_ = 0;
+  std::vector<uint32_t> free_;
+  size_t count_ = 0;
 };
 
 WindowTable& Table() { return WindowTable::Instance(); }
@@ -65,7 +140,9 @@ void UnlinkFromParent(WindowRecord* record) {
   WindowRecord* parent = Table().Find(record->parent);
   if (!parent) return;
   auto& siblings = parent->children;
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), record->handle), siblings.end());
+  siblings.erase(std::remove_if(siblings.begin(), siblings.end(),
+                                [&](const ChildEntry& child) { return child.handle == record->handle; }),
+                 siblings.end());
 }
 
 void DestroyTree(HWND window) {
@@ -75,8 +152,8 @@ void DestroyTree(HWND window) {
   if (Table().focus == window) Table().focus = nullptr;
   SendMessageA(window, WM_DESTROY, 0, 0);
   // A handler may have destroyed children already; walk a copy.
-  const std::vector<HWND> children = record->children;
-  for (HWND child : children) DestroyTree(child);
+  const std::vector<ChildEntry> children = record->children;
+  for (const ChildEntry& child : children) DestroyTree(child.handle);
   SendMessageA(window, WM_NCDESTROY, 0, 0);
   record = Table().Find(window);
   if (!record) return;
@@ -85,6 +162,16 @@ void DestroyTree(HWND window) {
   // a deleting PostNcDestroy detaches first).
   if (record->wnd) record->wnd->m_hWnd = nullptr;
   Table().Remove(window);
+}
+
+// The id is kept in the parent's list of children as well.
+void SetWindowId(WindowRecord& record, UINT_PTR id) {
+  record.id = id;
+  WindowRecord* parent = Table().Find(record.parent);
+  if (!parent) return;
+  for (ChildEntry& child : parent->children) {
+    if (child.handle == record.handle) child.id = id;
+  }
 }
 
 bool Visible(const WindowRecord* record) { return (record->style & WS_VISIBLE) != 0; }
@@ -100,11 +187,11 @@ WindowRecord::~WindowRecord() {
   }
 }
 
-void RegisterWindowClass(const std::string& name, WNDPROC proc) { Table().classes[name] = proc; }
+void RegisterWindowClass(const std::string& name, WNDPROC proc) { Table().RegisterClass(name, proc); }
 
 WNDPROC FindWindowClass(const std::string& name) {
-  const auto it = Table().classes.find(name);
-  return it == Table().classes.end() ? nullptr : it->second;
+  const WindowClass* found = Table().FindClass(name.c_str(), name.size());
+  return found ? found->proc : nullptr;
 }
 
 WindowRecord* FindWindowRecord(HWND window) { return Table().Find(window); }
@@ -135,7 +222,7 @@ LRESULT NotifyParent(HWND window, NMHDR& header, UINT code) {
 
 bool IsWindowOfClass(HWND window, const char* className) {
   WindowRecord* record = Table().Find(window);
-  return record && strcasecmp(record->className.c_str(), className) == 0;
+  return record && className && EqualsFolded(record->className.c_str(), className);
 }
 
 size_t LiveWindowCount() { return Table().Count(); }
@@ -164,18 +251,17 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   if (parent && !parentRecord) return nullptr;
   if ((style & WS_CHILD) && !parentRecord) return nullptr;
 
-  auto created = std::make_unique<WindowRecord>();
-  created->className = name;
-  created->proc = proc;
-  created->style = style;
-  created->exStyle = exStyle;
-  created->id = (style & WS_CHILD) ? reinterpret_cast<UINT_PTR>(menuOrId) : 0;
-  created->rect = {x, y, x + width, y + height};
-  created->parent = parent;
-  created->instance = instance;
-  WindowRecord* record = Table().Add(std::move(created));
+  WindowRecord* record = &Table().Add();
+  record->className = name;
+  record->proc = proc;
+  record->style = style;
+  record->exStyle = exStyle;
+  record->id = (style & WS_CHILD) ? reinterpret_cast<UINT_PTR>(menuOrId) : 0;
+  record->rect = {x, y, x + width, y + height};
+  record->parent = parent;
+  record->instance = instance;
   HWND window = record->handle;
-  if (parentRecord) parentRecord->children.push_back(window);
+  if (parentRecord) parentRecord->children.push_back({window, record->id});
   if (pending) {
     record->wnd = pending;
     pending->m_hWnd = window;
@@ -303,17 +389,18 @@ HWND GetParent(HWND window) {
 HWND GetWindow(HWND window, UINT command) {
   WindowRecord* record = Table().Find(window);
   if (!record) return nullptr;
-  if (command == GW_CHILD) return record->children.empty() ? nullptr : record->children.front();
+  if (command == GW_CHILD) return record->children.empty() ? nullptr : record->children.front().handle;
   if (command == GW_OWNER) return (record->style & WS_CHILD) ? nullptr : record->parent;
   WindowRecord* parent = Table().Find(record->parent);
   if (!parent) return command == GW_HWNDFIRST || command == GW_HWNDLAST ? window : nullptr;
   const auto& siblings = parent->children;
-  const auto it = std::find(siblings.begin(), siblings.end(), window);
+  const auto it = std::find_if(siblings.begin(), siblings.end(),
+                               [&](const tavwin::ChildEntry& child) { return child.handle == window; });
   switch (command) {
-    case GW_HWNDFIRST: return siblings.front();
-    case GW_HWNDLAST: return siblings.back();
-    case GW_HWNDNEXT: return (it == siblings.end() || it + 1 == siblings.end()) ? nullptr : *(it + 1);
-    case GW_HWNDPREV: return (it == siblings.begin() || it == siblings.end()) ? nullptr : *(it - 1);
+    case GW_HWNDFIRST: return siblings.front().handle;
+    case GW_HWNDLAST: return siblings.back().handle;
+    case GW_HWNDNEXT: return (it == siblings.end() || it + 1 == siblings.end()) ? nullptr : (it + 1)->handle;
+    case GW_HWNDPREV: return (it == siblings.begin() || it == siblings.end()) ? nullptr : (it - 1)->handle;
     default: return nullptr;
   }
 }
@@ -329,9 +416,8 @@ BOOL IsChild(HWND parent, HWND window) {
 HWND GetDlgItem(HWND dialog, int id) {
   WindowRecord* record = Table().Find(dialog);
   if (!record) return nullptr;
-  for (HWND child : record->children) {
-    WindowRecord* childRecord = Table().Find(child);
-    if (childRecord && static_cast<int>(childRecord->id) == id) return child;
+  for (const tavwin::ChildEntry& child : record->children) {
+    if (static_cast<int>(child.id) == id) return child.handle;
   }
   return nullptr;
 }
@@ -362,7 +448,7 @@ LONG_PTR SetWindowLongPtrA(HWND window, int index, LONG_PTR value) {
   switch (index) {
     case GWL_STYLE: record->style = static_cast<DWORD>(value); break;
     case GWL_EXSTYLE: record->exStyle = static_cast<DWORD>(value); break;
-    case GWLP_ID: record->id = static_cast<UINT_PTR>(value); break;
+    case GWLP_ID: tavwin::SetWindowId(*record, static_cast<UINT_PTR>(value)); break;
     case GWLP_USERDATA: record->userData = value; break;
     case GWLP_WNDPROC: record->proc = reinterpret_cast<WNDPROC>(value); break;
     default: return 0;

@@ -11,8 +11,8 @@ IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 namespace {
 
-// The message being handled, for Default().
-thread_local MSG currentMessage{};
+// The message being handled, for Default(); null outside any.
+thread_local const MSG* currentMessage = nullptr;
 
 BOOL ModifyWindowLong(HWND window, int index, DWORD remove, DWORD add, UINT flags) {
   const DWORD old = static_cast<DWORD>(::GetWindowLongPtrA(window, index));
@@ -136,8 +136,10 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  const MSG outer = currentMessage;
-  currentMessage = MSG{m_hWnd, message, wParam, lParam, 0, {0, 0}};
+  const MSG*& current = currentMessage;
+  const MSG handled{m_hWnd, message, wParam, lParam, 0, {0, 0}};
+  const MSG* outer = current;
+  current = &handled;
   LRESULT result = 0;
   // No exception of a handler leaves the window procedure.
   try {
@@ -145,7 +147,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   } catch (...) {
     result = tavwin::ProcessHandlerException(message);
   }
-  currentMessage = outer;
+  current = outer;
   if (message == WM_NCDESTROY) {
     // The window is gone: detach, then let the object decide about itself,
     // unless the window never finished its creation.
@@ -189,7 +191,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWnd::Default() {
-  return DefWindowProc(currentMessage.message, currentMessage.wParam, currentMessage.lParam);
+  static const MSG none{};
+  const MSG& handled = currentMessage ? *currentMessage : none;
+  return DefWindowProc(handled.message, handled.wParam, handled.lParam);
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {

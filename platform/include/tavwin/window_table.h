@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "tavwin/win_types.h"
@@ -26,6 +27,12 @@ struct WindowClassState {
   virtual void Describe(const WindowRecord& record, std::string& out) const;
 };
 
+// A child in its parent's list, with its id, which GetDlgItem looks for.
+struct ChildEntry {
+  HWND handle = nullptr;
+  UINT_PTR id = 0;
+};
+
 struct WindowRecord {
   HWND handle = nullptr;
   std::string className;
@@ -36,7 +43,7 @@ struct WindowRecord {
   std::string text;
   RECT rect{};  // relative to the parent's client area
   HWND parent = nullptr;
-  std::vector<HWND> children;  // creation order = z-order, top first
+  std::vector<ChildEntry> children;  // creation order = z-order, top first
   HINSTANCE instance = nullptr;
   HFONT font = nullptr;
   LONG_PTR userData = 0;
@@ -77,11 +84,17 @@ T& InstallWindowState(HWND window) {
   return installed;
 }
 
-// The class state of a window, when it is of type T.
+// The class state of a window's record, when it is of type T (each class
+// has its own type of state, derived from none other).
+template <typename T>
+T* StateOf(WindowRecord* record) {
+  WindowClassState* state = record ? record->state.get() : nullptr;
+  return state && typeid(*state) == typeid(T) ? static_cast<T*>(state) : nullptr;
+}
+
 template <typename T>
 T* WindowState(HWND window) {
-  WindowRecord* record = FindWindowRecord(window);
-  return record ? dynamic_cast<T*>(record->state.get()) : nullptr;
+  return StateOf<T>(FindWindowRecord(window));
 }
 
 // Sends a notification to the window's parent (WM_COMMAND with the code and

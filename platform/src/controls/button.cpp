@@ -8,7 +8,7 @@
 namespace tavwin {
 namespace {
 
-struct ButtonState : WindowClassState {
+struct ButtonState final : WindowClassState {
   int check = BST_UNCHECKED;
   bool pushed = false;
 
@@ -68,14 +68,15 @@ bool StartsGroup(HWND window) { return (GetWindowLongPtrA(window, GWL_STYLE) & W
 void UncheckAutoRadioGroup(HWND button) {
   const WindowRecord* parent = FindWindowRecord(GetParent(button));
   if (!parent) return;
-  const std::vector<HWND>& siblings = parent->children;
-  const auto self = std::find(siblings.begin(), siblings.end(), button);
+  const std::vector<ChildEntry>& siblings = parent->children;
+  const auto self = std::find_if(siblings.begin(), siblings.end(),
+                                 [&](const ChildEntry& child) { return child.handle == button; });
   if (self == siblings.end()) return;
   auto first = self;
-  while (first != siblings.begin() && !StartsGroup(*first)) --first;
+  while (first != siblings.begin() && !StartsGroup(first->handle)) --first;
   for (auto it = first; it != siblings.end(); ++it) {
-    if (it != first && StartsGroup(*it)) break;
-    if (*it != button && IsAutoRadio(*it)) SendMessageA(*it, BM_SETCHECK, BST_UNCHECKED, 0);
+    if (it != first && StartsGroup(it->handle)) break;
+    if (it->handle != button && IsAutoRadio(it->handle)) SendMessageA(it->handle, BM_SETCHECK, BST_UNCHECKED, 0);
   }
 }
 
@@ -107,7 +108,7 @@ void ClickButton(HWND button) {
 LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) InstallWindowState<ButtonState>(window);
   WindowRecord* record = FindWindowRecord(window);
-  auto* state = WindowState<ButtonState>(window);
+  auto* state = StateOf<ButtonState>(record);
   if (!record || !state) return DefWindowProcA(window, message, wParam, lParam);
   switch (message) {
     case BM_GETCHECK:

@@ -19,7 +19,7 @@ struct ComboItem {
   LRESULT data = 0;
 };
 
-struct ComboBoxState : WindowClassState {
+struct ComboBoxState final : WindowClassState {
   std::vector<ComboItem> items;
   int selection = -1;
 

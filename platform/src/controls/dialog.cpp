@@ -17,8 +17,8 @@ bool IsDefaultPushButton(HWND window) {
 LRESULT DefaultId(HWND dialog) {
   const WindowRecord* record = FindWindowRecord(dialog);
   if (!record) return 0;
-  for (HWND child : record->children) {
-    if (IsDefaultPushButton(child)) return MAKELONG(GetDlgCtrlID(child), DC_HASDEFID);
+  for (const ChildEntry& child : record->children) {
+    if (IsDefaultPushButton(child.handle)) return MAKELONG(GetDlgCtrlID(child.handle), DC_HASDEFID);
   }
   return 0;
 }

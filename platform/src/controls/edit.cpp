@@ -17,7 +17,7 @@ namespace {
 constexpr size_t kDefaultLimit = 0x7FFF;
 constexpr size_t kLargestLimit = 0x7FFFFFFE;  // what EM_LIMITTEXT 0 sets
 
-struct EditState : WindowClassState {
+struct EditState final : WindowClassState {
   size_t limit = kDefaultLimit;
   // The selection, as byte positions; the caret is at its end.
   size_t selStart = 0;
@@ -123,7 +123,7 @@ void SetSelection(const WindowRecord& record, EditState& state, WPARAM start, LP
 LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) InstallWindowState<EditState>(window);
   WindowRecord* record = FindWindowRecord(window);
-  auto* state = WindowState<EditState>(window);
+  auto* state = StateOf<EditState>(record);
   if (!record || !state) return DefWindowProcA(window, message, wParam, lParam);
   switch (message) {
     case WM_SETTEXT:

@@ -18,7 +18,7 @@ struct HeaderItem {
   int format = 0;
 };
 
-struct HeaderState : WindowClassState {
+struct HeaderState final : WindowClassState {
   std::vector<HeaderItem> items;
 
   bool IsItem(WPARAM index) const { return static_cast<int>(index) >= 0 && static_cast<size_t>(index) < items.size(); }

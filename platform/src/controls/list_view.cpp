@@ -22,7 +22,7 @@ struct Row {
   UINT state = 0;
 };
 
-struct ListViewState : WindowClassState {
+struct ListViewState final : WindowClassState {
   HWND header = nullptr;
   std::vector<Row> rows;
   DWORD extendedStyle = 0;

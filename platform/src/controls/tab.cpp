@@ -26,7 +26,7 @@ struct TabItem {
   std::string text;
 };
 
-struct TabState : WindowClassState {
+struct TabState final : WindowClassState {
   std::vector<TabItem> items;
   int selection = -1;
   int minTabWidth = -1;

@@ -21,7 +21,7 @@
 namespace tavwin {
 namespace {
 
-struct UpDownState : WindowClassState {
+struct UpDownState final : WindowClassState {
   // The default range runs from 100 down to 0, as Win32's does.
   int minimum = 100;
   int maximum = 0;
