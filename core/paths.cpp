@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -438,17 +439,22 @@ FileReadResult ReadWholeFile(const std::string& path, std::string* content) {
     errno = S_ISDIR(status.st_mode) ? EISDIR : errno;
     result = FileReadResult::kCannotOpen;
   }
+  // Read straight into the text, sized as the file is; a file that grows
+  // meanwhile is read to its end.
   std::string data;
-  char buffer[65536];
+  size_t length = 0;
+  if (result == FileReadResult::kRead) data.resize(static_cast<size_t>(std::max<off_t>(status.st_size, 0)) + 1);
   while (result == FileReadResult::kRead) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (length == data.size()) data.resize(data.size() * 2);
+    const ssize_t count = ::read(fd, &data[length], data.size() - length);
     if (count == 0) break;
     if (count < 0) {
       if (errno != EINTR) result = FileReadResult::kReadError;
       continue;
     }
-    data.append(buffer, static_cast<size_t>(count));
+    length += static_cast<size_t>(count);
   }
+  data.resize(length);
   const int savedErrno = errno;
   ::close(fd);
   errno = savedErrno;

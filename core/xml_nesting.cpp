@@ -4,13 +4,28 @@
 
 namespace {
 
-bool IsXmlSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
+// The classes of characters the scan tells apart, one table lookup each.
+enum CharClass : unsigned char { kSpace = 1, kName = 2, kAttributeName = 4 };
 
-// The parser's element names: anything but white space, "/", ">", "?" and zero.
-bool IsNameChar(char ch) { return ch != '\0' && !IsXmlSpace(ch) && ch != '/' && ch != '>' && ch != '?'; }
+struct CharClasses {
+  unsigned char of[256] = {};
+  constexpr CharClasses() {
+    for (int ch = 0; ch < 256; ++ch) {
+      const bool space = ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
+      // The parser's element names: anything but white space, "/", ">", "?" and zero.
+      const bool name = ch != '\0' && !space && ch != '/' && ch != '>' && ch != '?';
+      // Its attribute names also end at "<", "=" and "!".
+      const bool attributeName = name && ch != '<' && ch != '=' && ch != '!';
+      of[ch] = static_cast<unsigned char>((space ? kSpace : 0) | (name ? kName : 0) | (attributeName ? kAttributeName : 0));
+    }
+  }
+};
+constexpr CharClasses kCharClasses;
 
-// Its attribute names also end at "<", "=" and "!".
-bool IsAttributeNameChar(char ch) { return IsNameChar(ch) && ch != '<' && ch != '=' && ch != '!'; }
+bool Is(char ch, CharClass charClass) { return (kCharClasses.of[static_cast<unsigned char>(ch)] & charClass) != 0; }
+bool IsXmlSpace(char ch) { return Is(ch, kSpace); }
+bool IsNameChar(char ch) { return Is(ch, kName); }
+bool IsAttributeNameChar(char ch) { return Is(ch, kAttributeName); }
 
 bool StartsWith(const char* p, const char* prefix) { return std::strncmp(p, prefix, std::strlen(prefix)) == 0; }
 
@@ -37,7 +52,8 @@ class NestingScan {
       }
       // Text is an element's content; the document level holds none.
       if (depth_ == 0) return {};
-      while (*p_ != '\0' && *p_ != '<') ++p_;
+      const char* markup = std::strchr(p_, '<');
+      p_ = markup ? markup : p_ + std::strlen(p_);
     }
   }
 

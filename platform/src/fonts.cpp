@@ -13,6 +13,17 @@ namespace {
 constexpr uintptr_t kFirstFontHandle = 0x48000000;
 constexpr SIZE kSystemBaseUnits{8, 16};
 
+// number * numerator / denominator, rounded half away from zero, as Win32's
+// MulDiv rounds; the denominator is not 0.
+inline int ScaleRounded(int number, int numerator, int denominator) {
+  const long long product = static_cast<long long>(number) * numerator;
+  const bool negative = (product < 0) != (denominator < 0);
+  const long long magnitude = std::llabs(product);
+  const long long divisor = std::llabs(static_cast<long long>(denominator));
+  const long long rounded = (magnitude + divisor / 2) / divisor;
+  return static_cast<int>(negative ? -rounded : rounded);
+}
+
 bool SameDescription(const LOGFONTA& a, const LOGFONTA& b) {
   return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement &&
          a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic &&
@@ -63,8 +74,8 @@ SIZE FontBaseUnits(HFONT font) {
 }
 
 RECT DialogUnitsToPixels(const RECT& units, const SIZE& baseUnits) {
-  return RECT{MulDiv(units.left, baseUnits.cx, 4), MulDiv(units.top, baseUnits.cy, 8),
-              MulDiv(units.right, baseUnits.cx, 4), MulDiv(units.bottom, baseUnits.cy, 8)};
+  return RECT{ScaleRounded(units.left, baseUnits.cx, 4), ScaleRounded(units.top, baseUnits.cy, 8),
+              ScaleRounded(units.right, baseUnits.cx, 4), ScaleRounded(units.bottom, baseUnits.cy, 8)};
 }
 
 }  // namespace tavwin
@@ -93,11 +104,5 @@ BOOL MapDialogRect(HWND dialog, LPRECT rect) {
 
 int MulDiv(int number, int numerator, int denominator) {
   if (denominator == 0) return -1;
-  // Rounded half away from zero, as Win32 rounds.
-  const long long product = static_cast<long long>(number) * numerator;
-  const bool negative = (product < 0) != (denominator < 0);
-  const long long magnitude = std::llabs(product);
-  const long long divisor = std::llabs(static_cast<long long>(denominator));
-  const long long rounded = (magnitude + divisor / 2) / divisor;
-  return static_cast<int>(negative ? -rounded : rounded);
+  return tavwin::ScaleRounded(number, numerator, denominator);
 }

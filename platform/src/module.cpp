@@ -56,7 +56,11 @@ ModuleEntry* ModuleTable::Find(HINSTANCE module) {
 
 void ModuleTable::Erase(HINSTANCE module) { entries_.erase(module); }
 
+// The entries hold resolved paths: one given as such needs no resolving.
 HINSTANCE ModuleTable::FindByPath(const std::string& path) {
+  for (auto& [handle, entry] : entries_) {
+    if (entry.path == path) return handle;
+  }
   const std::string resolved = ResolvePath(path);
   for (auto& [handle, entry] : entries_) {
     if (entry.path == resolved) return handle;

@@ -244,15 +244,17 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
                      int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param) {
   CWnd* pending = Table().pendingWnd;
   Table().pendingWnd = nullptr;
-  const std::string name = className ? className : "";
-  WNDPROC proc = tavwin::FindWindowClass(name);
-  if (!proc) return nullptr;
+  const char* name = className ? className : "";
+  const size_t nameLength = std::strlen(name);
+  const tavwin::WindowClass* windowClass = Table().FindClass(name, nameLength);
+  if (!windowClass) return nullptr;
+  WNDPROC proc = windowClass->proc;
   WindowRecord* parentRecord = Table().Find(parent);
   if (parent && !parentRecord) return nullptr;
   if ((style & WS_CHILD) && !parentRecord) return nullptr;
 
   WindowRecord* record = &Table().Add();
-  record->className = name;
+  record->className.assign(name, nameLength);
   record->proc = proc;
   record->style = style;
   record->exStyle = exStyle;

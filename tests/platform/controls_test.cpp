@@ -366,6 +366,25 @@ TEST_F(UpDownTest, SetPositionClampsAndRewritesTheBuddy) {
   EXPECT_TRUE(error);
 }
 
+TEST_F(UpDownTest, TheBuddyShowsThePositionInDecimalOrAsFourHexDigitsAtLeast) {
+  Send(upDown, UDM_SETRANGE32, static_cast<WPARAM>(INT32_MIN), INT32_MAX);
+  const struct {
+    WPARAM base;
+    int position;
+    const char* text;
+  } cases[] = {
+      {10, 0, "0"},          {10, -42, "-42"},        {10, INT32_MAX, "2147483647"}, {10, INT32_MIN, "-2147483648"},
+      {16, 0, "0x0000"},     {16, 0xAB, "0x00AB"},    {16, 0xBEEF, "0xBEEF"},        {16, 0x12345, "0x12345"},
+      {16, -1, "0xFFFFFFFF"}, {16, INT32_MIN, "0x80000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.base) + ": " + std::to_string(c.position));
+    Send(upDown, UDM_SETBASE, c.base);
+    Send(upDown, UDM_SETPOS32, 0, c.position);
+    EXPECT_EQ(Text(edit), c.text);
+  }
+}
+
 TEST_F(UpDownTest, AUserStepReadsTheBuddyStepsClampsAndRewritesIt) {
   const struct {
     int low;

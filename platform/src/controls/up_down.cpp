@@ -8,6 +8,7 @@
 // Up and Down keys pressed in its buddy as clicks of its arrows.
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -44,14 +45,21 @@ struct UpDownState final : WindowClassState {
 
 bool SetsBuddyInt(HWND window) { return (GetWindowLongPtrA(window, GWL_STYLE) & UDS_SETBUDDYINT) != 0; }
 
+// "%d", or "0x%04X" in base 16.
 std::string FormatPosition(const UpDownState& state) {
   char text[32];
+  char* end = nullptr;
   if (state.base == 16) {
-    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(state.position));
+    char digits[16];
+    char* digitsEnd = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(state.position), 16).ptr;
+    const auto count = static_cast<size_t>(digitsEnd - digits);
+    end = std::copy_n("0x", 2, text);
+    if (count < 4) end = std::fill_n(end, 4 - count, '0');
+    end = std::transform(digits, digitsEnd, end, [](char ch) { return ch >= 'a' ? static_cast<char>(ch - 'a' + 'A') : ch; });
   } else {
-    std::snprintf(text, sizeof text, "%d", state.position);
+    end = std::to_chars(text, text + sizeof text, state.position).ptr;
   }
-  return text;
+  return std::string(text, end);
 }
 
 void WriteBuddy(HWND window, const UpDownState& state) {
