@@ -56,11 +56,7 @@ constexpr ListField kListFields[] = {
 constexpr const char* kInternalPhyAddress = "0";
 constexpr const char* kExternalPhyAddress = "1";
 
-CString FormatInt(int32_t value) {
-  CString text;
-  text.Format("%d", value);
-  return text;
-}
+CString FormatInt(int32_t value) { return GUI::IntToDecimalString(value); }
 
 }  // namespace
 
@@ -103,9 +99,8 @@ EtherConfig* CEtherView::Record() const {
 const VEMO::CZOVAVemoEther* CEtherView::EtherElement() const {
   const CCpuLM4FSettings* settings = GUI::GetLM4FSettings(m_document);
   if (!settings) return nullptr;
-  CString name;
-  name.Format("Ethernet%d", m_channel);
-  return VEMO::GetChildElementOf<VEMO::CZOVAVemoEther>(&settings->m_etherSettings, name);
+  return VEMO::GetChildElementOf<VEMO::CZOVAVemoEther>(&settings->m_etherSettings,
+                                                       "Ethernet" + GUI::IntToDecimalString(m_channel));
 }
 
 const VEMO::CZOVAVemoComboBox* CEtherView::ListElement(const VEMO::CZOVAVemoEther* ether, int list) {

@@ -65,12 +65,6 @@ constexpr ListField kListFields[] = {
 constexpr const char* kTriggerParameter = "CFG_RXTRIGLVL";
 constexpr const char* kTriggerControl = "IDC_ED_RX_TRIG_LVL";
 
-CString FormatLong(int32_t value) {
-  CString text;
-  text.Format("%ld", static_cast<long>(value));
-  return text;
-}
-
 // Each copy is marked as used outside the kernel and lent for its message only.
 template <typename Object>
 void LendKernelObjects(CZOVApApp& app, UINT message, std::vector<Object> objects) {
@@ -127,9 +121,8 @@ UartConfig* CMfsifView::Record() const {
 }
 
 const VEMO::CZOVAVemoUart* CMfsifView::UartElement() const {
-  CString name;
-  name.Format("UART%d", m_channel);
-  return VEMO::GetChildElementOf<VEMO::CZOVAVemoUart>(GUI::GetLM4FSettings(m_document), name);
+  return VEMO::GetChildElementOf<VEMO::CZOVAVemoUart>(GUI::GetLM4FSettings(m_document),
+                                                      "UART" + GUI::IntToDecimalString(m_channel));
 }
 
 const VEMO::CZOVAVemoComboBox* CMfsifView::ListElement(const VEMO::CZOVAVemoUart* uart, int list) {
@@ -146,9 +139,7 @@ void CMfsifView::InitControls() {
   if (uart) ShowKernelResources(*uart);
   // LoadControls puts the stored device id over this one.
   const VEMO::CZOVAVemoElement* deviceId = VEMO::GetChildElement(uart, "CFG_DEVID");
-  CString defaultId;
-  defaultId.Format("DID_UART%d", m_channel);
-  m_deviceId.SetWindowText(deviceId ? deviceId->m_value : defaultId);
+  m_deviceId.SetWindowText(deviceId ? deviceId->m_value : "DID_UART" + GUI::IntToDecimalString(m_channel));
   for (int i = 0; i < kNumberCount; ++i) {
     GUI::ApplySpinBoxControl(uart, kNumberFields[i].parameter, kNumberFields[i].control, m_numberSpins[i],
                              m_numberEdits[i]);
@@ -197,9 +188,9 @@ void CMfsifView::LoadControls() {
   if (!record) return;
   m_use.SetCheck(record->use ? BST_CHECKED : BST_UNCHECKED);
   m_deviceId.SetWindowText(record->deviceId);
-  for (int i = 0; i < kNumberCount; ++i) m_numberEdits[i].SetWindowText(FormatLong(record->*kNumberFields[i].field));
+  for (int i = 0; i < kNumberCount; ++i) m_numberEdits[i].SetWindowText(GUI::IntToDecimalString(record->*kNumberFields[i].field));
   for (int i = 0; i < kFlagCount; ++i) m_flags[i].SetCheck(record->*kFlagFields[i].field ? BST_CHECKED : BST_UNCHECKED);
-  m_triggerLevel.SetWindowText(FormatLong(record->FIFO_RTRG));
+  m_triggerLevel.SetWindowText(GUI::IntToDecimalString(record->FIFO_RTRG));
   const VEMO::CZOVAVemoUart* uart = UartElement();
   for (int i = 0; i < kListCount; ++i) {
     const VEMO::CZOVAVemoComboBox* list = ListElement(uart, i);

@@ -152,10 +152,8 @@ void CPageGPIOPort::InitPin(int pin, const VEMO::CZOVAVemoComboBox* modeItems,
   controls.label.SetWindowText(name);
   if (modeItems) VEMO::FillComboBox(controls.mode, *modeItems, true);
   m_shown[pin] = false;
-  CString parameter;
-  parameter.Format("CFG_%s", name.GetString());
-  CString control;
-  control.Format("IDC_CMB_MUX%d", pin);
+  const CString parameter = "CFG_" + name;
+  const CString control = "IDC_CMB_MUX" + GUI::IntToDecimalString(pin);
   if (const VEMO::CZOVAVemoComboBox* functions =
           ComboBoxElement(portElement, parameter.GetString(), control.GetString())) {
     VEMO::FillComboBox(controls.function, *functions, true);

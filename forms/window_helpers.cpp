@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <sstream>
 
 namespace GUI {
 
 CString IntToDecimalString(int32_t value) {
-  std::ostringstream text;
-  text << std::dec << value;
-  return CString(text.str());
+  char digits[16];
+  return CString(digits, static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
 }
 
 int FindComboItemByData(const CComboBox& combo, int32_t value) {

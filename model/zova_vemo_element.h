@@ -93,6 +93,10 @@ template <typename T>
 const T* GetChildElementOf(const CZOVAVemoElement* element, const char* name) {
   return dynamic_cast<const T*>(GetChildElement(element, name));
 }
+template <typename T>
+const T* GetChildElementOf(const CZOVAVemoElement* element, const CString& name) {
+  return dynamic_cast<const T*>(GetChildElement(element, name));
+}
 
 // Number of child elements of an XML element node; attributes do not count.
 int CountChildElements(const PTree& node);

@@ -1,6 +1,6 @@
 #include "model/zova_vemo_spin_box.h"
 
-#include <cinttypes>
+#include <charconv>
 
 #include <tavwin/control_messages.h>
 #include <tavwin/wnd.h>
@@ -46,8 +46,8 @@ void ApplySpinBoxElement(CWnd& upDown, const CZOVAVemoSpinBox& element, CWnd& bu
   upDown.SendMessage(UDM_SETPOS32, 0, element.m_pos);
   upDown.EnableWindow(element.m_enable);
 
-  CString position;
-  position.Format("%" PRIu32, static_cast<uint32_t>(element.m_pos));
+  char position[16];
+  *std::to_chars(position, position + sizeof position - 1, static_cast<uint32_t>(element.m_pos)).ptr = '\0';
   buddy.SetWindowText(position);
   buddy.SendMessage(EM_LIMITTEXT, 10);
   buddy.EnableWindow(element.m_enable);

@@ -41,11 +41,6 @@ constexpr uintptr_t kHandleStep = 4;
 
 class WindowTable {
  public:
-  static WindowTable& Instance() {
-    static WindowTable* table = new WindowTable;
-    return *table;
-  }
-
   WindowTable()
       : classes_{{kTavMfcWindowClass, DefWindowProcA}, {WC_BUTTONA, ButtonProc},      {WC_EDITA, EditProc},
                  {WC_STATICA, StaticProc},          {WC_COMBOBOXA, ComboBoxProc},   {UPDOWN_CLASSA, UpDownProc},
@@ -134,7 +129,17 @@ class WindowTable {
   size_t count_ = 0;
 };
 
-WindowTable& Table() { return WindowTable::Instance(); }
+// Made on first use and never destroyed. The pointer is null from load time,
+// before any constructor runs, so a lookup pays for a test only.
+WindowTable* theTable = nullptr;
+
+[[gnu::noinline]] WindowTable& MakeTable() {
+  static WindowTable* table = new WindowTable;
+  theTable = table;
+  return *table;
+}
+
+WindowTable& Table() { return theTable ? *theTable : MakeTable(); }
 
 void UnlinkFromParent(WindowRecord* record) {
   WindowRecord* parent = Table().Find(record->parent);
@@ -301,7 +306,11 @@ LRESULT CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam, 
 
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   WindowRecord* record = Table().Find(window);
-  if (!record) return 0;
+  return record ? tavwin::DefWindowProcOf(*record, message, wParam, lParam) : 0;
+}
+
+LRESULT tavwin::DefWindowProcOf(WindowRecord& window, UINT message, WPARAM wParam, LPARAM lParam) {
+  WindowRecord* record = &window;
   switch (message) {
     case WM_NCCREATE: {
       const auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
@@ -327,10 +336,10 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(record->font);
     case WM_CLOSE:
-      DestroyWindow(window);
+      DestroyWindow(record->handle);
       return 0;
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(window, WM_CLOSE, 0, 0);
+      if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(record->handle, WM_CLOSE, 0, 0);
       return 0;
     default:
       return 0;

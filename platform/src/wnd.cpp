@@ -187,7 +187,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   tavwin::WindowRecord* record = tavwin::FindWindowRecord(m_hWnd);
-  return record ? ::CallWindowProcA(record->proc, m_hWnd, message, wParam, lParam) : 0;
+  return record && record->proc ? record->proc(m_hWnd, message, wParam, lParam) : 0;
 }
 
 LRESULT CWnd::Default() {

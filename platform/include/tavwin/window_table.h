@@ -66,6 +66,9 @@ WNDPROC FindWindowClass(const std::string& name);
 // The record of a live window, or null for a stale or foreign handle.
 WindowRecord* FindWindowRecord(HWND window);
 
+// DefWindowProcA for a window whose record is at hand.
+LRESULT DefWindowProcOf(WindowRecord& record, UINT message, WPARAM wParam, LPARAM lParam);
+
 // The next window created gets this CWnd attached before its first message
 // (MFC's creation hook); its PreSubclassWindow runs as it is attached.
 void HookWindowCreate(CWnd* wnd);

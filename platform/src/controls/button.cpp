@@ -109,7 +109,8 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) InstallWindowState<ButtonState>(window);
   WindowRecord* record = FindWindowRecord(window);
   auto* state = StateOf<ButtonState>(record);
-  if (!record || !state) return DefWindowProcA(window, message, wParam, lParam);
+  if (!record) return 0;
+  if (!state) return DefWindowProcOf(*record, message, wParam, lParam);
   switch (message) {
     case BM_GETCHECK:
       return state->check;
@@ -129,7 +130,7 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       ClickButton(window);
       return 0;
     default:
-      return DefWindowProcA(window, message, wParam, lParam);
+      return DefWindowProcOf(*record, message, wParam, lParam);
   }
 }
 

@@ -104,8 +104,10 @@ void SelectComboBoxItem(HWND comboBox, int index) {
 
 LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) InstallWindowState<ComboBoxState>(window);
-  auto* state = WindowState<ComboBoxState>(window);
-  if (!state) return DefWindowProcA(window, message, wParam, lParam);
+  WindowRecord* record = FindWindowRecord(window);
+  if (!record) return 0;
+  auto* state = StateOf<ComboBoxState>(record);
+  if (!state) return DefWindowProcOf(*record, message, wParam, lParam);
   switch (message) {
     case CB_ADDSTRING:
       return InsertItem(*state, static_cast<WPARAM>(-1), lParam);
@@ -159,7 +161,7 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(SelectedText(*state).size());
     default:
-      return DefWindowProcA(window, message, wParam, lParam);
+      return DefWindowProcOf(*record, message, wParam, lParam);
   }
 }
 

@@ -124,10 +124,11 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) InstallWindowState<EditState>(window);
   WindowRecord* record = FindWindowRecord(window);
   auto* state = StateOf<EditState>(record);
-  if (!record || !state) return DefWindowProcA(window, message, wParam, lParam);
+  if (!record) return 0;
+  if (!state) return DefWindowProcOf(*record, message, wParam, lParam);
   switch (message) {
     case WM_SETTEXT:
-      DefWindowProcA(window, message, wParam, lParam);
+      DefWindowProcOf(*record, message, wParam, lParam);
       state->selStart = state->selEnd = 0;
       state->pendingLead = -1;
       NotifyParentCommand(window, EN_CHANGE);
@@ -151,7 +152,7 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       record->style = wParam ? (record->style | ES_READONLY) : (record->style & ~ES_READONLY);
       return TRUE;
     default:
-      return DefWindowProcA(window, message, wParam, lParam);
+      return DefWindowProcOf(*record, message, wParam, lParam);
   }
 }
 

@@ -5,7 +5,8 @@
 namespace tavwin {
 
 LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcA(window, message, wParam, lParam);
+  WindowRecord* record = FindWindowRecord(window);
+  return record ? DefWindowProcOf(*record, message, wParam, lParam) : 0;
 }
 
 }  // namespace tavwin

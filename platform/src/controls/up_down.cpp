@@ -213,8 +213,10 @@ void StepUpDown(HWND upDown, bool up) {
 
 LRESULT UpDownProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) InstallWindowState<UpDownState>(window);
-  auto* state = WindowState<UpDownState>(window);
-  if (!state) return DefWindowProcA(window, message, wParam, lParam);
+  WindowRecord* record = FindWindowRecord(window);
+  if (!record) return 0;
+  auto* state = StateOf<UpDownState>(record);
+  if (!state) return DefWindowProcOf(*record, message, wParam, lParam);
   switch (message) {
     case WM_CREATE:
       if (StyleOf(window) & UDS_AUTOBUDDY) SetBuddy(window, *state, GetWindow(window, GW_HWNDPREV));
@@ -254,7 +256,7 @@ LRESULT UpDownProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case UDM_GETBASE:
       return state->base;
     default:
-      return DefWindowProcA(window, message, wParam, lParam);
+      return DefWindowProcOf(*record, message, wParam, lParam);
   }
 }
 
