@@ -33,6 +33,17 @@ std::string AttributeText(const PTree& node, const std::string& name, const std:
   return attribute ? attribute->data() : fallback;
 }
 
+std::string AttributeText(const PTree& node, const char* name, const char* fallback) {
+  const std::string* text = FindAttribute(node, name);
+  return text ? *text : std::string(fallback);
+}
+
+const std::string* FindAttribute(const PTree& node, const char* name) {
+  const PTree* attributes = Attributes(node);
+  const PTree* attribute = attributes ? FirstChild(*attributes, name) : nullptr;
+  return attribute ? &attribute->data() : nullptr;
+}
+
 void SetAttributeText(PTree& node, const std::string& name, const std::string& value) {
   const auto found = node.find("<xmlattr>");
   PTree& attributes = found != node.not_found() ? found->second : node.push_front({"<xmlattr>", PTree()})->second;

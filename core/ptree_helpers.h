@@ -17,6 +17,9 @@ const PTree* FirstChild(const PTree& node, const char* key);
 PTree* FirstChild(PTree& node, const char* key);
 // The text of the node's attribute, or the fallback when it is absent.
 std::string AttributeText(const PTree& node, const std::string& name, const std::string& fallback = std::string());
+std::string AttributeText(const PTree& node, const char* name, const char* fallback = "");
+// The node's attribute text itself, or null when it is absent.
+const std::string* FindAttribute(const PTree& node, const char* name);
 // The attribute node of the node, or null when it has none.
 const PTree* Attributes(const PTree& node);
 // Sets the node's attribute: an existing one keeps its place, a new one goes

@@ -1,7 +1,7 @@
 #include "model/vemo_element_factory.h"
 
-#include <cstring>
 #include <new>
+#include <string_view>
 
 #include "model/zova_vemo_category.h"
 #include "model/zova_vemo_check_box.h"
@@ -22,11 +22,11 @@ std::unique_ptr<CZOVAVemoElement> Make() {
 }
 
 struct FactoryEntry {
-  const char* elementName;
+  std::string_view elementName;
   std::unique_ptr<CZOVAVemoElement> (*create)();
 };
 
-const FactoryEntry kFactory[] = {
+constexpr FactoryEntry kFactory[] = {
     {"Category", Make<CZOVAVemoCategory>},     {"SubCategory", Make<CZOVAVemoCategory>},
     {"Parameter", Make<CZOVAVemoParameter>},   {"SpinBox", Make<CZOVAVemoSpinBox>},
     {"TextBox", Make<CZOVAVemoTextBox>},       {"RadioButton", Make<CZOVAVemoRadioButton>},
@@ -37,11 +37,10 @@ const FactoryEntry kFactory[] = {
 char FoldAsciiCase(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
 // Equal ignoring the case of ASCII letters, which is all the classic locale
-// folds.
-bool EqualsIgnoringCase(const std::string& text, const char* name) {
-  const size_t length = std::strlen(name);
-  if (text.size() != length) return false;
-  for (size_t i = 0; i < length; ++i) {
+// folds; the lengths first.
+bool EqualsIgnoringCase(const std::string& text, std::string_view name) {
+  if (text.size() != name.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
     if (FoldAsciiCase(text[i]) != FoldAsciiCase(name[i])) return false;
   }
   return true;

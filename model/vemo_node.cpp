@@ -16,16 +16,20 @@ std::string ChildText(const PTree& node, const std::string& key, const std::stri
   return child ? child->data() : fallback;
 }
 
-CString TextAttribute(const PTree& node, const std::string& name, const char* fallback) {
-  return CString(AttributeText(node, name, fallback));
+CString TextAttribute(const PTree& node, const char* name, const char* fallback) {
+  const std::string* text = FindAttribute(node, name);
+  return text ? CString(*text) : CString(fallback);
 }
 
-bool FlagAttribute(const PTree& node, const std::string& name, const char* defaultText) {
-  return IsExactTrueText(AttributeText(node, name, defaultText));
+bool FlagAttribute(const PTree& node, const char* name, const char* defaultText) {
+  const std::string* text = FindAttribute(node, name);
+  return text ? IsExactTrueText(*text) : IsExactTrueText(defaultText);
 }
 
-int32_t IntAttribute(const PTree& node, const std::string& name, int32_t fallback) {
-  return WholeDecimalToInt(AttributeText(node, name), fallback);
+int32_t IntAttribute(const PTree& node, const char* name, int32_t fallback) {
+  static const std::string kAbsent;
+  const std::string* text = FindAttribute(node, name);
+  return WholeDecimalToInt(text ? *text : kAbsent, fallback);
 }
 
 }  // namespace VEMO

@@ -33,8 +33,8 @@ std::string ChildText(const PTree& node, const std::string& key, const std::stri
 
 // Attribute rules of the control elements: a text as written, a flag that is
 // true only for the exact text "true", and one whole decimal integer.
-CString TextAttribute(const PTree& node, const std::string& name, const char* fallback = "");
-bool FlagAttribute(const PTree& node, const std::string& name, const char* defaultText);
-int32_t IntAttribute(const PTree& node, const std::string& name, int32_t fallback);
+CString TextAttribute(const PTree& node, const char* name, const char* fallback = "");
+bool FlagAttribute(const PTree& node, const char* name, const char* defaultText);
+int32_t IntAttribute(const PTree& node, const char* name, int32_t fallback);
 
 }  // namespace VEMO

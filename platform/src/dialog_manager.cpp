@@ -7,6 +7,7 @@
 #include "tavwin/control_messages.h"
 #include "tavwin/fonts.h"
 #include "tavwin/window_table.h"
+#include "window_slots.h"
 
 namespace tavwin {
 namespace {
@@ -25,7 +26,7 @@ bool IsTabStop(HWND window) { return (GetWindowLongPtrA(window, GWL_STYLE) & WS_
 // z-order, each control parent (WS_EX_CONTROLPARENT) followed by its own
 // controls in turn. A control parent is a place in the order, never a stop.
 void CollectTabOrder(HWND parent, std::vector<HWND>& order) {
-  const WindowRecord* record = FindWindowRecord(parent);
+  const WindowRecord* record = FindRecord(parent);
   if (!record) return;
   for (const ChildEntry& child : record->children) {
     if (!IsReachable(child.handle)) continue;
@@ -39,7 +40,7 @@ bool IsStop(HWND window) { return IsTabStop(window) && !IsControlParent(window);
 // The first tab stop of the dialog in tab order, or null. The dialog itself
 // may still be hidden: its controls' own state counts.
 HWND FirstTabStop(HWND dialog) {
-  const WindowRecord* record = FindWindowRecord(dialog);
+  const WindowRecord* record = FindRecord(dialog);
   if (!record) return nullptr;
   for (const ChildEntry& child : record->children) {
     if (!IsReachable(child.handle)) continue;

@@ -2,6 +2,7 @@
 
 #include "tavwin/babel.h"
 #include "tavwin/wnd.h"
+#include "window_slots.h"
 
 namespace tavwin {
 namespace {
@@ -14,7 +15,7 @@ std::string TextOf(HWND window) {
 }
 
 void DumpWindow(HWND window, int depth, std::string& out) {
-  const WindowRecord* record = FindWindowRecord(window);
+  const WindowRecord* record = FindRecord(window);
   if (!record) return;
   out.append(static_cast<size_t>(depth) * 2, ' ');
   out += record->className;
@@ -32,7 +33,7 @@ void DumpWindow(HWND window, int depth, std::string& out) {
 }  // namespace
 
 std::string DumpWindowTree(HWND root) {
-  if (!FindWindowRecord(root)) return "(no window)\n";
+  if (!FindRecord(root)) return "(no window)\n";
   std::string out;
   DumpWindow(root, 0, out);
   return out;

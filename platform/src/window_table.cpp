@@ -7,6 +7,7 @@
 #include <set>
 
 #include "controls/control_procs.h"
+#include "window_slots.h"
 #include "tavwin/control_messages.h"
 #include "tavwin/wnd.h"
 
@@ -27,17 +28,6 @@ struct WindowClass {
   std::string name;
   WNDPROC proc;
 };
-
-// A window's place in the table. The handle holds the slot's index and the
-// generation of its occupant; a slot that is given out again counts its
-// generation up, so an old handle finds no record.
-struct Slot {
-  uint32_t generation = 0;
-  std::optional<WindowRecord> record;
-};
-
-constexpr uintptr_t kFirstHandle = 0x10000;
-constexpr uintptr_t kHandleStep = 4;
 
 class WindowTable {
  public:
@@ -67,70 +57,17 @@ class WindowTable {
     }
   }
 
-  // A new record in a free slot; the slots stay where they are as the table
-  // grows by blocks.
-  WindowRecord& Add() {
-    uint32_t index = 0;
-    if (free_.empty()) {
-      index = size_++;
-      if (index % kBlockSize == 0) blocks_.push_back(std::make_unique<Slot[]>(kBlockSize));
-    } else {
-      index = free_.back();
-      free_.pop_back();
-    }
-    Slot& slot = SlotAt(index);
-    WindowRecord& record = slot.record.emplace();
-    record.handle = HandleOf(index, slot.generation);
-    ++count_;
-    return record;
-  }
-
-  WindowRecord* Find(HWND window) {
-    const auto value = reinterpret_cast<uintptr_t>(window);
-    const auto low = static_cast<uint32_t>(value);
-    if (low < kFirstHandle || (low - kFirstHandle) % kHandleStep != 0) return nullptr;
-    const size_t index = (low - kFirstHandle) / kHandleStep;
-    if (index >= size_) return nullptr;
-    Slot& slot = SlotAt(index);
-    if (slot.generation != static_cast<uint32_t>(value >> 32) || !slot.record) return nullptr;
-    return &*slot.record;
-  }
-
-  void Remove(HWND window) {
-    if (!Find(window)) return;
-    const uint32_t index = (static_cast<uint32_t>(reinterpret_cast<uintptr_t>(window)) - kFirstHandle) / kHandleStep;
-    Slot& slot = SlotAt(index);
-    // The handle is stale before the record's destructor runs.
-    ++slot.generation;
-    --count_;
-    slot.record.reset();
-    // A slot whose generations ran out is never given out again.
-    if (slot.generation != 0) free_.push_back(index);
-  }
-
-  size_t Count() const { return count_; }
+  WindowRecord* Find(HWND window) { return Slots().Find(window); }
 
   CWnd* pendingWnd = nullptr;
   HWND focus = nullptr;
   std::set<UINT> keysDown;
 
  private:
-  static HWND HandleOf(uint32_t index, uint32_t generation) {
-    return reinterpret_cast<HWND>((static_cast<uintptr_t>(generation) << 32) | (kFirstHandle + kHandleStep * index));
-  }
-
   std::vector<WindowClass> classes_;
-  static constexpr uint32_t kBlockSize = 64;
-  Slot& SlotAt(size_t index) { return blocks_[index / kBlockSize][index % kBlockSize]; }
-
-  std::vector<std::unique_ptr<Slot[]>> blocks_;
-  uint32_t size_ = 0;
-  std::vector<uint32_t> free_;
-  size_t count_ = 0;
 };
 
-// Made on first use and never destroyed. The pointer is null from load time,
-// before any constructor runs, so a lookup pays for a test only.
+// Made on first use and never destroyed, as the slots are.
 WindowTable* theTable = nullptr;
 
 [[gnu::noinline]] WindowTable& MakeTable() {
@@ -166,7 +103,7 @@ void DestroyTree(HWND window) {
   // A CWnd still attached here did not detach on WM_NCDESTROY (it is alive:
   // a deleting PostNcDestroy detaches first).
   if (record->wnd) record->wnd->m_hWnd = nullptr;
-  Table().Remove(window);
+  Slots().Remove(window);
 }
 
 // The id is kept in the parent's list of children as well.
@@ -182,6 +119,41 @@ void SetWindowId(WindowRecord& record, UINT_PTR id) {
 bool Visible(const WindowRecord* record) { return (record->style & WS_VISIBLE) != 0; }
 
 }  // namespace
+
+WindowSlots* theWindowSlots = nullptr;
+
+WindowSlots& MakeWindowSlots() {
+  static WindowSlots* slots = new WindowSlots;
+  theWindowSlots = slots;
+  return *slots;
+}
+
+WindowRecord& WindowSlots::Add() {
+  uint32_t index = 0;
+  if (free_.empty()) {
+    index = size_++;
+    if (index % kBlockSize == 0) blocks_.push_back(std::make_unique<Slot[]>(kBlockSize));
+  } else {
+    index = free_.back();
+    free_.pop_back();
+  }
+  Slot& slot = SlotAt(index);
+  WindowRecord& record = slot.record.emplace();
+  record.handle = HandleOf(index, slot.generation);
+  ++count_;
+  return record;
+}
+
+void WindowSlots::Remove(HWND window) {
+  if (!Find(window)) return;
+  const uint32_t index = (static_cast<uint32_t>(reinterpret_cast<uintptr_t>(window)) - kFirstHandle) / kHandleStep;
+  Slot& slot = SlotAt(index);
+  ++slot.generation;
+  --count_;
+  slot.record.reset();
+  // A slot whose generations ran out is never given out again.
+  if (slot.generation != 0) free_.push_back(index);
+}
 
 void WindowClassState::Describe(const WindowRecord&, std::string&) const {}
 
@@ -230,7 +202,7 @@ bool IsWindowOfClass(HWND window, const char* className) {
   return record && className && EqualsFolded(record->className.c_str(), className);
 }
 
-size_t LiveWindowCount() { return Table().Count(); }
+size_t LiveWindowCount() { return Slots().Count(); }
 
 void SetKeyDown(UINT key, bool down) {
   if (down) {
@@ -258,7 +230,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   if (parent && !parentRecord) return nullptr;
   if ((style & WS_CHILD) && !parentRecord) return nullptr;
 
-  WindowRecord* record = &Table().Add();
+  WindowRecord* record = &tavwin::Slots().Add();
   record->className.assign(name, nameLength);
   record->proc = proc;
   record->style = style;

@@ -6,13 +6,16 @@
 #include "tavwin/exception.h"
 #include "tavwin/module_state.h"
 #include "tavwin/resources.h"
+#include "window_slots.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 namespace {
 
-// The message being handled, for Default(); null outside any.
-thread_local const MSG* currentMessage = nullptr;
+// The message being handled, for Default(); null outside any. The library
+// is loaded with the program that uses it, so its thread-local data has a
+// fixed place.
+thread_local const MSG* currentMessage __attribute__((tls_model("initial-exec"))) = nullptr;
 
 BOOL ModifyWindowLong(HWND window, int index, DWORD remove, DWORD add, UINT flags) {
   const DWORD old = static_cast<DWORD>(::GetWindowLongPtrA(window, index));
@@ -49,12 +52,12 @@ CWnd::~CWnd() {
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND window) {
-  tavwin::WindowRecord* record = tavwin::FindWindowRecord(window);
+  tavwin::WindowRecord* record = tavwin::FindRecord(window);
   return record ? record->wnd : nullptr;
 }
 
 CWnd* CWnd::FromHandle(HWND window) {
-  tavwin::WindowRecord* record = tavwin::FindWindowRecord(window);
+  tavwin::WindowRecord* record = tavwin::FindRecord(window);
   if (!record) return nullptr;
   if (record->wnd) return record->wnd;
   if (!record->temporary) {
@@ -103,7 +106,7 @@ BOOL CWnd::DestroyWindow() {
 }
 
 BOOL CWnd::Attach(HWND window) {
-  tavwin::WindowRecord* record = tavwin::FindWindowRecord(window);
+  tavwin::WindowRecord* record = tavwin::FindRecord(window);
   if (!record || record->wnd) return FALSE;
   record->wnd = this;
   m_hWnd = window;
@@ -112,7 +115,7 @@ BOOL CWnd::Attach(HWND window) {
 
 HWND CWnd::Detach() {
   HWND window = m_hWnd;
-  tavwin::WindowRecord* record = tavwin::FindWindowRecord(window);
+  tavwin::WindowRecord* record = tavwin::FindRecord(window);
   if (record && record->wnd == this) record->wnd = nullptr;
   m_hWnd = nullptr;
   return window;
@@ -151,7 +154,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCDESTROY) {
     // The window is gone: detach, then let the object decide about itself,
     // unless the window never finished its creation.
-    const tavwin::WindowRecord* record = tavwin::FindWindowRecord(m_hWnd);
+    const tavwin::WindowRecord* record = tavwin::FindRecord(m_hWnd);
     const bool abandoned = record && record->abandoned;
     Detach();
     try {
@@ -186,7 +189,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  tavwin::WindowRecord* record = tavwin::FindWindowRecord(m_hWnd);
+  tavwin::WindowRecord* record = tavwin::FindRecord(m_hWnd);
   return record && record->proc ? record->proc(m_hWnd, message, wParam, lParam) : 0;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "controls/control_procs.h"
+#include "window_slots.h"
 #include "tavwin/control_messages.h"
 #include "tavwin/window_table.h"
 
@@ -56,7 +57,7 @@ void ButtonState::Describe(const WindowRecord& record, std::string& out) const {
 }
 
 bool IsAutoRadio(HWND window) {
-  const WindowRecord* record = FindWindowRecord(window);
+  const WindowRecord* record = FindRecord(window);
   return record && IsWindowOfClass(window, WC_BUTTONA) && KindOf(*record) == BS_AUTORADIOBUTTON;
 }
 
@@ -66,7 +67,7 @@ bool StartsGroup(HWND window) { return (GetWindowLongPtrA(window, GWL_STYLE) & W
 // nearest sibling at or before it that starts a group, up to the next one, in
 // z-order, hidden and disabled buttons included.
 void UncheckAutoRadioGroup(HWND button) {
-  const WindowRecord* parent = FindWindowRecord(GetParent(button));
+  const WindowRecord* parent = FindRecord(GetParent(button));
   if (!parent) return;
   const std::vector<ChildEntry>& siblings = parent->children;
   const auto self = std::find_if(siblings.begin(), siblings.end(),
@@ -83,8 +84,8 @@ void UncheckAutoRadioGroup(HWND button) {
 }  // namespace
 
 void ClickButton(HWND button) {
-  WindowRecord* record = FindWindowRecord(button);
-  auto* state = WindowState<ButtonState>(button);
+  WindowRecord* record = FindRecord(button);
+  auto* state = StateOf<ButtonState>(FindRecord(button));
   if (!record || !state) return;
   switch (KindOf(*record)) {
     case BS_GROUPBOX:
@@ -107,7 +108,7 @@ void ClickButton(HWND button) {
 
 LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) InstallWindowState<ButtonState>(window);
-  WindowRecord* record = FindWindowRecord(window);
+  WindowRecord* record = FindRecord(window);
   auto* state = StateOf<ButtonState>(record);
   if (!record) return 0;
   if (!state) return DefWindowProcOf(*record, message, wParam, lParam);

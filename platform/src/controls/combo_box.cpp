@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/control_procs.h"
+#include "window_slots.h"
 #include "tavwin/babel.h"
 #include "tavwin/control_messages.h"
 #include "tavwin/cstring.h"
@@ -96,7 +97,7 @@ std::string SelectedText(const ComboBoxState& state) {
 }  // namespace
 
 void SelectComboBoxItem(HWND comboBox, int index) {
-  auto* state = WindowState<ComboBoxState>(comboBox);
+  auto* state = StateOf<ComboBoxState>(FindRecord(comboBox));
   if (!state || !state->IsItem(static_cast<WPARAM>(index))) return;
   state->selection = index;
   NotifyParentCommand(comboBox, CBN_SELCHANGE);
@@ -104,7 +105,7 @@ void SelectComboBoxItem(HWND comboBox, int index) {
 
 LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) InstallWindowState<ComboBoxState>(window);
-  WindowRecord* record = FindWindowRecord(window);
+  WindowRecord* record = FindRecord(window);
   if (!record) return 0;
   auto* state = StateOf<ComboBoxState>(record);
   if (!state) return DefWindowProcOf(*record, message, wParam, lParam);

@@ -2,6 +2,7 @@
 // push button, turns the close box into IDCANCEL and lets WM_INITDIALOG set
 // the focus.
 #include "controls/control_procs.h"
+#include "window_slots.h"
 #include "tavwin/control_messages.h"
 #include "tavwin/window_table.h"
 
@@ -15,7 +16,7 @@ bool IsDefaultPushButton(HWND window) {
 
 // The first default push button among the dialog's controls.
 LRESULT DefaultId(HWND dialog) {
-  const WindowRecord* record = FindWindowRecord(dialog);
+  const WindowRecord* record = FindRecord(dialog);
   if (!record) return 0;
   for (const ChildEntry& child : record->children) {
     if (IsDefaultPushButton(child.handle)) return MAKELONG(GetDlgCtrlID(child.handle), DC_HASDEFID);

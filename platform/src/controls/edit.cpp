@@ -6,6 +6,7 @@
 #include <string>
 
 #include "controls/control_procs.h"
+#include "window_slots.h"
 #include "tavwin/babel.h"
 #include "tavwin/clipboard.h"
 #include "tavwin/control_messages.h"
@@ -122,7 +123,7 @@ void SetSelection(const WindowRecord& record, EditState& state, WPARAM start, LP
 
 LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) InstallWindowState<EditState>(window);
-  WindowRecord* record = FindWindowRecord(window);
+  WindowRecord* record = FindRecord(window);
   auto* state = StateOf<EditState>(record);
   if (!record) return 0;
   if (!state) return DefWindowProcOf(*record, message, wParam, lParam);

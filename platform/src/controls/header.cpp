@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/control_procs.h"
+#include "window_slots.h"
 #include "tavwin/babel.h"
 #include "tavwin/control_messages.h"
 #include "tavwin/window_table.h"
@@ -61,7 +62,7 @@ LRESULT GetItem(const HeaderState& state, WPARAM index, HDITEMA* out) {
 
 LRESULT HeaderProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) InstallWindowState<HeaderState>(window);
-  auto* state = WindowState<HeaderState>(window);
+  auto* state = StateOf<HeaderState>(FindRecord(window));
   if (!state) return DefWindowProcA(window, message, wParam, lParam);
   switch (message) {
     case HDM_GETITEMCOUNT:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/control_procs.h"
+#include "window_slots.h"
 #include "tavwin/babel.h"
 #include "tavwin/control_messages.h"
 #include "tavwin/window_table.h"
@@ -171,7 +172,7 @@ void CreateHeader(HWND window, ListViewState& state) {
 }  // namespace
 
 void ClickListViewRow(HWND listView, int row, bool doubleClick) {
-  auto* state = WindowState<ListViewState>(listView);
+  auto* state = StateOf<ListViewState>(FindRecord(listView));
   if (!state) return;
   const bool onRow = state->IsRow(static_cast<WPARAM>(row));
   for (size_t i = 0; i < state->rows.size(); ++i) {
@@ -186,7 +187,7 @@ void ClickListViewRow(HWND listView, int row, bool doubleClick) {
 
 LRESULT ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) InstallWindowState<ListViewState>(window);
-  auto* state = WindowState<ListViewState>(window);
+  auto* state = StateOf<ListViewState>(FindRecord(window));
   if (!state) return DefWindowProcA(window, message, wParam, lParam);
   switch (message) {
     case WM_CREATE:

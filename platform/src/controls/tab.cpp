@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/control_procs.h"
+#include "window_slots.h"
 #include "tavwin/babel.h"
 #include "tavwin/control_messages.h"
 #include "tavwin/window_table.h"
@@ -106,18 +107,18 @@ void AdjustRect(BOOL larger, RECT* rect) {
 }  // namespace
 
 void ClickTab(HWND tab, int index) {
-  auto* state = WindowState<TabState>(tab);
+  auto* state = StateOf<TabState>(FindRecord(tab));
   if (!state || !state->IsItem(static_cast<WPARAM>(index)) || index == state->selection) return;
   NMHDR header{};
   if (NotifyParent(tab, header, TCN_SELCHANGING) != 0) return;
-  if (!(state = WindowState<TabState>(tab)) || !state->IsItem(static_cast<WPARAM>(index))) return;
+  if (!(state = StateOf<TabState>(FindRecord(tab))) || !state->IsItem(static_cast<WPARAM>(index))) return;
   state->selection = index;
   NotifyParent(tab, header, TCN_SELCHANGE);
 }
 
 LRESULT TabProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) InstallWindowState<TabState>(window);
-  auto* state = WindowState<TabState>(window);
+  auto* state = StateOf<TabState>(FindRecord(window));
   if (!state) return DefWindowProcA(window, message, wParam, lParam);
   switch (message) {
     case TCM_INSERTITEMA:

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "controls/control_procs.h"
+#include "window_slots.h"
 #include "tavwin/control_messages.h"
 #include "tavwin/window_table.h"
 
@@ -192,7 +193,7 @@ HWND SetBuddy(HWND upDown, UpDownState& state, HWND buddy) {
 }  // namespace
 
 void StepUpDown(HWND upDown, bool up) {
-  auto* state = WindowState<UpDownState>(upDown);
+  auto* state = StateOf<UpDownState>(FindRecord(upDown));
   if (!state) return;
   ReadBuddy(upDown, *state);
   // The up arrow moves toward the maximum, also when it is below the minimum.
@@ -202,10 +203,10 @@ void StepUpDown(HWND upDown, bool up) {
   NMUPDOWN change{};
   change.iPos = state->position;
   change.iDelta = delta;
-  if (NotifyParent(upDown, change.hdr, UDN_DELTAPOS) == 0 && (state = WindowState<UpDownState>(upDown))) {
+  if (NotifyParent(upDown, change.hdr, UDN_DELTAPOS) == 0 && (state = StateOf<UpDownState>(FindRecord(upDown)))) {
     SetPosition(upDown, *state, static_cast<long long>(state->position) + change.iDelta);
   }
-  if ((state = WindowState<UpDownState>(upDown))) {
+  if ((state = StateOf<UpDownState>(FindRecord(upDown)))) {
     NotifyScroll(upDown, *state, SB_THUMBPOSITION);
     NotifyScroll(upDown, *state, SB_ENDSCROLL);
   }
@@ -213,7 +214,7 @@ void StepUpDown(HWND upDown, bool up) {
 
 LRESULT UpDownProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) InstallWindowState<UpDownState>(window);
-  WindowRecord* record = FindWindowRecord(window);
+  WindowRecord* record = FindRecord(window);
   if (!record) return 0;
   auto* state = StateOf<UpDownState>(record);
   if (!state) return DefWindowProcOf(*record, message, wParam, lParam);
