@@ -11,6 +11,7 @@
 #include "forms/form_param.h"
 #include "forms/gpio_view.h"
 #include "forms/mfsif_view.h"
+#include "forms/window_helpers.h"
 #include "forms/zovap_form_manager.h"
 #include "lm4f/chip_families.h"
 #include "lm4f/cpu_lm4f_document.h"
@@ -36,11 +37,7 @@ CString LoadFormTitle(UINT id) {
 }
 
 // A channel's form title: the string followed by the channel number (UART0).
-CString ChannelTitle(UINT id, int32_t channel) {
-  CString title;
-  title.Format("%s%d", LoadFormTitle(id).GetString(), channel);
-  return title;
-}
+CString ChannelTitle(UINT id, int32_t channel) { return LoadFormTitle(id) + GUI::IntToDecimalString(channel); }
 
 class FormRegistration {
  public:

@@ -150,7 +150,9 @@ Member CopyOf(const Element* element, Member Element::*member) {
 
 }  // namespace
 
-CPU::Ostrel::CZOVACpuCortexM MakeCoreDefaults(const CCpuLM4FSettings& settings) {
+namespace {
+
+CPU::Ostrel::CZOVACpuCortexM CoreDefaultsOf(const CCpuLM4FSettings& settings) {
   CPU::Ostrel::CZOVACpuCortexM core;
   const CZOVAVemoElement* category = VEMO::GetChildElement(&settings, "Core");
   if (!category || !category->AsCategory()) return core;
@@ -163,6 +165,20 @@ CPU::Ostrel::CZOVACpuCortexM MakeCoreDefaults(const CCpuLM4FSettings& settings) 
     TakeSpinPosition(Control(systick, "CFG_SYSTICK_INTLVL", "IDC_ED_INTLVL"), core.systick_level);
     core.systick_isr.Copy(systick->m_isr);
     core.systick_driver.Copy(systick->m_driver);
+  }
+  return core;
+}
+
+}  // namespace
+
+// A revision belongs to one read of one settings object, so the defaults
+// made for it serve until the settings are read or cleared again.
+const CPU::Ostrel::CZOVACpuCortexM& MakeCoreDefaults(const CCpuLM4FSettings& settings) {
+  static uint64_t madeForRevision = 0;
+  static CPU::Ostrel::CZOVACpuCortexM core;
+  if (madeForRevision != settings.GetRevision()) {
+    core = CoreDefaultsOf(settings);
+    madeForRevision = settings.GetRevision();
   }
   return core;
 }

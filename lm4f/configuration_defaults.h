@@ -29,7 +29,7 @@ class CCpuLM4FPortSettings;
 // Category "Core": pre-emption bits, sleep mode, highest interrupt number and
 // the SysTick level, routine and driver. SysTick use and the exception list
 // keep the core model's defaults.
-CPU::Ostrel::CZOVACpuCortexM MakeCoreDefaults(const CCpuLM4FSettings& settings);
+const CPU::Ostrel::CZOVACpuCortexM& MakeCoreDefaults(const CCpuLM4FSettings& settings);
 // Category "Clock": the TM4C123 fields; the TM4C129 fields and the computed
 // values keep SetClockDefaults.
 CLM4FClock MakeClockDefaults(const CCpuLM4FSettings& settings);
