@@ -43,7 +43,7 @@ int32_t PinValue(Port c) {
 // The enable flag of the pin's mux combo box in the port settings.
 int32_t PinExists(Port c) {
   if (!c.record) return 0;
-  const CString symbol = "CFG_" + FormatPortName(c.pin, c.port, 1);
+  const CString symbol = "CFG_" + FormatPortName(c.port, PortNameForm::kPinName, c.pin);
   CString mux;
   mux.Format("IDC_CMB_MUX%d", c.pin);
   const VEMO::CZOVAVemoElement* element =

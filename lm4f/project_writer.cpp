@@ -114,10 +114,10 @@ std::string PadText(uint32_t pad, PadFormat format) {
 
 void WritePort(PTree& cpu, const PortConfig& port, PadFormat format) {
   PTree& node = AppendElement(cpu, "Port");
-  SetAttributeText(node, "name", GetPortConfigName(port, 0, -1).str());
+  SetAttributeText(node, "name", GetPortConfigName(port, PortNameForm::kPortWord).str());
   for (int pin = 0; pin < kPinsPerPort; ++pin) {
     PTree& pad = AppendElement(node, "pad", PadText(port.PackPin(pin), format));
-    SetAttributeText(pad, "name", GetPortConfigName(port, 1, pin).str());
+    SetAttributeText(pad, "name", GetPortConfigName(port, PortNameForm::kPinName, pin).str());
   }
 }
 
