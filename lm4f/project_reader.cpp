@@ -28,7 +28,9 @@ uint32_t ReadKey(const PTree& node, const char* key, FieldKind, uint32_t fallbac
 }
 
 int32_t ReadKey(const PTree& node, const char* key, FieldKind kind, int32_t fallback) {
-  if (kind == FieldKind::kUnsigned) return static_cast<int32_t>(ReadKey(node, key, kind, static_cast<uint32_t>(fallback)));
+  if (kind == FieldKind::kUnsigned) {
+    return static_cast<int32_t>(ReadKey(node, key, kind, static_cast<uint32_t>(fallback)));
+  }
   const std::string* text = KeyText(node, key);
   return text ? WholeDecimalToInt(*text, fallback) : fallback;
 }
