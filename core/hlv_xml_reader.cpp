@@ -1,7 +1,6 @@
 #include "core/hlv_xml_reader.h"
 
-#include <locale>
-#include <sstream>
+#include <algorithm>
 
 #include <boost/property_tree/xml_parser.hpp>
 #include <tavwin/message_box.h>
@@ -40,12 +39,34 @@ void ParseFile(const std::string& path, boost::property_tree::ptree& tree) {
   if (read == FileReadResult::kReadError) throw xml::xml_parser_error("read error", path, 0);
   const XmlNestingExcess excess = FindXmlNestingExcess(text);
   if (excess.found) throw xml::xml_parser_error(XmlNestingMessage(), path, excess.line);
-  std::istringstream stream(std::move(text));
-  xml::read_xml(stream, tree, xml::no_comments | xml::trim_whitespace);
+  ReadXmlText(text, tree, path);
   if (tree.empty()) throw xml::xml_parser_error("the document holds no element", path, 0);
 }
 
 }  // namespace
+
+// Boost's read_xml with the flags no_comments and trim_whitespace, without
+// its copy of the stream into a buffer: the text is that buffer, zero at its
+// end as std::string keeps it, parsed in place by the same parser and turned
+// into the tree by the same node reader, with the same error text and line.
+void ReadXmlText(std::string& text, boost::property_tree::ptree& tree, const std::string& filename) {
+  namespace xml = boost::property_tree::xml_parser;
+  namespace rapidxml = boost::property_tree::detail::rapidxml;
+  constexpr int kParseFlags = rapidxml::parse_normalize_whitespace | rapidxml::parse_trim_whitespace;
+  constexpr int kReadFlags = xml::no_comments | xml::trim_whitespace;
+  try {
+    rapidxml::xml_document<char> document;
+    document.parse<kParseFlags>(&text[0]);
+    boost::property_tree::ptree local;
+    for (rapidxml::xml_node<char>* child = document.first_node(); child; child = child->next_sibling()) {
+      xml::read_xml_node(child, local, kReadFlags);
+    }
+    tree.swap(local);
+  } catch (const rapidxml::parse_error& error) {
+    const long line = static_cast<long>(std::count(&text[0], error.where<char>(), '\n') + 1);
+    throw xml::xml_parser_error(error.what(), filename, static_cast<unsigned long>(line));
+  }
+}
 
 bool CHLVXmlReader::Read(std::string& error) {
   namespace xml = boost::property_tree::xml_parser;

@@ -32,5 +32,10 @@ class CHLVXmlReader {
   bool m_identified = false;
 };
 
+// What Boost's XML reader makes of a text (flags no_comments and
+// trim_whitespace), the text parsed in place; a parse error throws the
+// reader's xml_parser_error with the file name and the line.
+void ReadXmlText(std::string& text, boost::property_tree::ptree& tree, const std::string& filename);
+
 // "XMLException Error at file \"<file>\", line <n>\n  Message: <message>"
 std::string FormatXmlReaderError(const std::string& file, unsigned long line, const std::string& message);

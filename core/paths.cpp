@@ -87,6 +87,14 @@ class AtomicFileWriter {
     return true;
   }
 
+  // Hands what was written to the file system and starts writing it to the
+  // disk without waiting, so the syncs of several files overlap.
+  bool StartSync(std::string* error) {
+    if (std::fflush(file_) != 0) return Fail(error, DescribeErrno("write error on", path_));
+    ::sync_file_range(::fileno(file_), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return true;
+  }
+
   bool Write(const char* data, size_t size, std::string* error) {
     if (size > 0 && std::fwrite(data, 1, size, file_) != size) return Fail(error, DescribeErrno("write error on", path_));
     return true;
@@ -148,17 +156,17 @@ bool SameFile(const std::string& source, const std::string& target, TargetLink l
          first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-bool CopyFileContents(const std::string& sourcePath, const std::string& targetPath, std::string* error,
-                      TargetLink links, const FileTimes* times) {
-  const std::string source = FileSystemPath(sourcePath);
-  const std::string target = FileSystemPath(targetPath);
+// Writes the source in full to the writer's temporary file; sameFile, and
+// nothing written, when the target is the source itself.
+bool WriteCopy(const std::string& source, const std::string& target, TargetLink links, AtomicFileWriter& writer,
+               bool* sameFile, std::string* error) {
   std::ifstream in(source, std::ios::binary);
   if (!in) {
     if (error) *error = DescribeErrno("cannot open", source);
     return false;
   }
-  if (SameFile(source, target, links)) return true;
-  AtomicFileWriter writer(target, links);
+  *sameFile = SameFile(source, target, links);
+  if (*sameFile) return true;
   if (!writer.Open(error)) return false;
   char buffer[65536];
   while (in) {
@@ -169,7 +177,17 @@ bool CopyFileContents(const std::string& sourcePath, const std::string& targetPa
     }
     if (!writer.Write(buffer, static_cast<size_t>(in.gcount()), error)) return false;
   }
-  return writer.Commit(error, times);
+  return true;
+}
+
+bool CopyFileContents(const std::string& sourcePath, const std::string& targetPath, std::string* error,
+                      TargetLink links, const FileTimes* times) {
+  const std::string source = FileSystemPath(sourcePath);
+  const std::string target = FileSystemPath(targetPath);
+  AtomicFileWriter writer(target, links);
+  bool sameFile = false;
+  if (!WriteCopy(source, target, links, writer, &sameFile, error)) return false;
+  return sameFile || writer.Commit(error, times);
 }
 
 }  // namespace
@@ -287,8 +305,12 @@ bool GetFileTimes(const std::string& path, FileTimes* times) {
 }
 
 bool GetFileIdentity(const std::string& path, FileIdentity* identity) {
+  return GetFileIdentityAsIs(FileSystemPath(path).c_str(), identity);
+}
+
+bool GetFileIdentityAsIs(const char* path, FileIdentity* identity) {
   struct stat status {};
-  if (::stat(FileSystemPath(path).c_str(), &status) != 0) return false;
+  if (::stat(path, &status) != 0) return false;
   identity->device = static_cast<uint64_t>(status.st_dev);
   identity->inode = static_cast<uint64_t>(status.st_ino);
   identity->size = static_cast<int64_t>(status.st_size);
@@ -296,6 +318,15 @@ bool GetFileIdentity(const std::string& path, FileIdentity* identity) {
   identity->modifiedNanoseconds = static_cast<int64_t>(status.st_mtim.tv_nsec);
   return true;
 }
+
+bool IsReadableFileAsIs(const char* path) {
+  FILE* file = std::fopen(path, "r");
+  if (!file) return false;
+  std::fclose(file);
+  return true;
+}
+
+int LoadScriptFileAsIs(lua_State* state, const char* path) { return luaL_loadfile(state, path); }
 
 bool FileExists(const std::string& path) { return ::access(FileSystemPath(path).c_str(), F_OK) == 0; }
 
@@ -314,6 +345,64 @@ bool CopyFileWithTimes(const std::string& source, const std::string& target, std
 }
 
 bool IsSymbolicLink(const std::string& path) { return IsLink(FileSystemPath(path)); }
+
+// One copy of a batch: its temporary file, written in full, its times, and
+// what its target named when it was added.
+struct FileCopyBatch::Copy {
+  Copy(const std::string& targetPath, TargetLink links, const FileTimes& copyTimes)
+      : target(targetPath), times(copyTimes), writer(targetPath, links) {}
+  std::string target;
+  FileTimes times;
+  bool sameFile = false;
+  bool targetExisted = false;
+  dev_t targetDevice = 0;
+  ino_t targetInode = 0;
+  AtomicFileWriter writer;
+};
+
+FileCopyBatch::FileCopyBatch(TargetLink links) : links_(links) {}
+FileCopyBatch::~FileCopyBatch() = default;
+
+bool FileCopyBatch::Add(const std::string& sourcePath, const std::string& targetPath, const FileTimes& times,
+                        std::string* error) {
+  auto copy = std::make_unique<Copy>(FileSystemPath(targetPath), links_, times);
+  struct stat existing {};
+  if (::stat(copy->target.c_str(), &existing) == 0) {
+    copy->targetExisted = true;
+    copy->targetDevice = existing.st_dev;
+    copy->targetInode = existing.st_ino;
+  }
+  if (!WriteCopy(FileSystemPath(sourcePath), copy->target, links_, copy->writer, &copy->sameFile, error)) return false;
+  copies_.push_back(std::move(copy));
+  return true;
+}
+
+bool FileCopyBatch::IsTarget(const std::string& path) const {
+  const std::string name = FileSystemPath(path);
+  struct stat status {};
+  const bool exists = ::stat(name.c_str(), &status) == 0;
+  for (const auto& copy : copies_) {
+    if (copy->target == name) return true;
+    if (exists && copy->targetExisted && copy->targetDevice == status.st_dev && copy->targetInode == status.st_ino) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<FileCopyBatch::Result> FileCopyBatch::Commit() {
+  std::vector<Result> results(copies_.size());
+  std::vector<bool> started(copies_.size(), false);
+  for (size_t i = 0; i < copies_.size(); ++i) {
+    if (!copies_[i]->sameFile) started[i] = copies_[i]->writer.StartSync(&results[i].error);
+  }
+  for (size_t i = 0; i < copies_.size(); ++i) {
+    Copy& copy = *copies_[i];
+    results[i].copied = copy.sameFile || (started[i] && copy.writer.Commit(&results[i].error, &copy.times));
+  }
+  copies_.clear();
+  return results;
+}
 
 bool CopyFileTimes(const std::string& target, const std::string& source) {
   FileTimes times;

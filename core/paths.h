@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,13 @@ struct FileIdentity {
   }
 };
 bool GetFileIdentity(const std::string& path, FileIdentity* identity);
+// What Lua's package library does with a path: taken as it is ("\\" is a
+// character of a name), a file that opens for reading counts as found, and
+// a script is loaded with luaL_loadfile. None raises a Lua error but the
+// load, which reports through its status.
+bool GetFileIdentityAsIs(const char* path, FileIdentity* identity);
+bool IsReadableFileAsIs(const char* path);
+int LoadScriptFileAsIs(lua_State* state, const char* path);
 bool FileExists(const std::string& path);
 
 // What a write does with a symbolic link at its target: follow it and
@@ -86,6 +94,41 @@ bool CopyFileBinary(const std::string& source, const std::string& target, std::s
 // well (with the error text untouched).
 bool CopyFileWithTimes(const std::string& source, const std::string& target, std::string* error,
                        TargetLink links = TargetLink::kReplace);
+
+// Several copies made as CopyFileWithTimes makes one, synced together: each
+// copy is written to its temporary file as it is added; Commit starts the
+// writeback of all of them, then syncs each, gives it its times and renames
+// it over its target, in the order added. A failed copy leaves its target as
+// it was and stops no other; a copy that is not committed leaves no
+// temporary file.
+class FileCopyBatch {
+ public:
+  struct Result {
+    bool copied = false;
+    std::string error;
+  };
+
+  explicit FileCopyBatch(TargetLink links = TargetLink::kReplace);
+  ~FileCopyBatch();
+  FileCopyBatch(const FileCopyBatch&) = delete;
+  FileCopyBatch& operator=(const FileCopyBatch&) = delete;
+
+  // Writes the copy's temporary file, to be given the times; false with the
+  // error text when that fails. A copy of a file onto itself has nothing to
+  // write.
+  bool Add(const std::string& source, const std::string& target, const FileTimes& times, std::string* error);
+  // Whether the path names the target of an added copy (by its text, or by
+  // the file it named when the copy was added).
+  bool IsTarget(const std::string& path) const;
+  bool IsEmpty() const { return copies_.empty(); }
+  // One result per added copy, in the order added; the batch is empty after.
+  std::vector<Result> Commit();
+
+ private:
+  struct Copy;
+  TargetLink links_;
+  std::vector<std::unique_ptr<Copy>> copies_;
+};
 // Gives the target the source's access and modification times.
 bool CopyFileTimes(const std::string& target, const std::string& source);
 bool IsSymbolicLink(const std::string& path);

@@ -1,5 +1,7 @@
 #include "core/ptree_helpers.h"
 
+#include <cstring>
+
 PTree* FirstChild(PTree& node, const std::string& key) {
   return const_cast<PTree*>(FirstChild(static_cast<const PTree&>(node), key));
 }
@@ -7,6 +9,18 @@ PTree* FirstChild(PTree& node, const std::string& key) {
 const PTree* FirstChild(const PTree& node, const std::string& key) {
   for (const auto& child : node) {
     if (child.first == key) return &child.second;
+  }
+  return nullptr;
+}
+
+PTree* FirstChild(PTree& node, const char* key) {
+  return const_cast<PTree*>(FirstChild(static_cast<const PTree&>(node), key));
+}
+
+const PTree* FirstChild(const PTree& node, const char* key) {
+  const size_t length = std::strlen(key);
+  for (const auto& child : node) {
+    if (child.first.size() == length && std::memcmp(child.first.data(), key, length) == 0) return &child.second;
   }
   return nullptr;
 }

@@ -12,6 +12,9 @@ using PTree = boost::property_tree::ptree;
 // The first child with that key, or null.
 const PTree* FirstChild(const PTree& node, const std::string& key);
 PTree* FirstChild(PTree& node, const std::string& key);
+// The same for a key given as a C string, compared without making a copy.
+const PTree* FirstChild(const PTree& node, const char* key);
+PTree* FirstChild(PTree& node, const char* key);
 // The text of the node's attribute, or the fallback when it is absent.
 std::string AttributeText(const PTree& node, const std::string& name, const std::string& fallback = std::string());
 // The attribute node of the node, or null when it has none.

@@ -1,5 +1,7 @@
 #include "core/tav_ost_cpu_lm4f.h"
 
+#include <stdexcept>
+
 #include <tavwin/message_box.h>
 #include <tavwin/module.h>
 #include <tavwin/module_state.h>
@@ -10,7 +12,7 @@
 #include "core/module_resource.h"
 #include "core/paths.h"
 #include "core/plugin_module.h"
-#include "core/plugin_parts.h"
+#include "core/plugin_part_factories.h"
 #include "core/ptree_helpers.h"
 #include "core/zovap_document.h"
 #include "core/zovap_plugin_file.h"
@@ -23,14 +25,24 @@ constexpr uint16_t kBuiltInLanguage = 1041;
 constexpr const char* kPluginIdentifier = "{6C1E3A52-8F0B-4D7E-9A14-2B5C7D9E0F31}";
 
 CTavOstCpuLM4F* g_application = nullptr;
+PluginPartFactories g_partFactories;
+
+const PluginPartFactories& InstalledPartFactories() {
+  if (!g_partFactories.createDocument || !g_partFactories.createFormManager || !g_partFactories.registerForms) {
+    throw std::logic_error("the parts of the plug-in are not installed");
+  }
+  return g_partFactories;
+}
 
 }  // namespace
+
+void InstallPluginPartFactories(const PluginPartFactories& factories) { g_partFactories = factories; }
 
 CTavOstCpuLM4F* GetPluginApplication() { return g_application; }
 CZOVApApp* GetPluginApp() { return g_application; }
 
-CTavOstCpuLM4F::CTavOstCpuLM4F() : m_formManager(CreatePluginFormManager()) {
-  m_document = CreatePluginDocument();
+CTavOstCpuLM4F::CTavOstCpuLM4F() : m_formManager(InstalledPartFactories().createFormManager()) {
+  m_document = g_partFactories.createDocument();
   m_pluginFile = new CZOVApPluginFileCpu;
   g_application = this;
 }
@@ -200,7 +212,7 @@ bool CTavOstCpuLM4F::LoadChipSettings() {
   return m_document->LoadChipSettings(path.c_str());
 }
 
-bool CTavOstCpuLM4F::RegisterForms() { return RegisterPluginForms(*this); }
+bool CTavOstCpuLM4F::RegisterForms() { return g_partFactories.registerForms(*this); }
 
 void CTavOstCpuLM4F::AttachFormsToHostFrame() { m_formManager->SetFrame(m_hostFrame); }
 

@@ -1,7 +1,9 @@
 // CTavOstCpuLM4F: the plug-in's single application object. It keeps what the
 // host handed over at start, owns the document, the description file, the
 // chip file model, the version strings and the form manager, and turns the
-// host's project operations into calls of the document.
+// host's project operations into calls of the document. The document, the
+// form manager and the forms come from the factories installed beforehand
+// (core/plugin_part_factories.h).
 #pragma once
 
 #include <memory>

@@ -42,6 +42,6 @@ bool IsExactTrueText(const std::string& text);
 // case, white space around allowed); any other text gives the fallback.
 bool BooleanTextToBool(const std::string& text, bool fallback);
 
-// UTF-8 to CP932, one code point at a time ("?" for what CP932 lacks,
+// UTF-8 to CP932 ("?" for what CP932 lacks and for each malformed byte,
 // private-use code points without a CP932 form dropped).
 CString Utf8ToCp932(const std::string& utf8);

@@ -11,6 +11,7 @@
 #include "core/bit_library.h"
 #include "core/host_protocol.h"
 #include "core/paths.h"
+#include "core/script_module_cache.h"
 #include "core/zovap_app.h"
 #include "core/zovap_document.h"
 
@@ -166,6 +167,7 @@ std::string ModuleSearchPath(const char* variable, const char* defaultPath) {
 struct StatePreparation {
   const char* luaPath;
   const char* luaCPath;
+  ScriptModuleCache* modules;
 };
 
 void SetPackageField(lua_State* state, const char* field, const char* value) {
@@ -186,6 +188,7 @@ int PrepareState(lua_State* state) {
   luaL_openlibs(state);
   SetPackageField(state, "path", preparation->luaPath);
   SetPackageField(state, "cpath", preparation->luaCPath);
+  if (preparation->modules) preparation->modules->Install(state);
   OpenLibrary(state, luaopen_bit);
   OpenLibrary(state, luaopen_lfs);
   lua_pushcfunction(state, ScriptErrorHandler);
@@ -269,7 +272,7 @@ void CZOVAScriptEngine::Init() {
     m_initError = kNotEnoughMemory;
     return;
   }
-  StatePreparation preparation{luaPath.c_str(), luaCPath.c_str()};
+  StatePreparation preparation{luaPath.c_str(), luaCPath.c_str(), m_moduleCache};
   if (lua_cpcall(state, PrepareState, &preparation) != 0) {
     PushErrorText(state, -1);
     m_initError = lua_tostring(state, -1);

@@ -23,6 +23,8 @@ extern char ScriptParamTextBuffer[kScriptParamTextBufferSize];
 int ScriptErrorHandler(lua_State* state);
 constexpr const char* kScriptErrorHandlerKey = "ZOVAScriptErrorHandler";
 
+class ScriptModuleCache;
+
 class CZOVAScriptEngine {
  public:
   CZOVAScriptEngine() = default;
@@ -32,6 +34,11 @@ class CZOVAScriptEngine {
   virtual ~CZOVAScriptEngine();
   CZOVAScriptEngine(const CZOVAScriptEngine&) = delete;
   CZOVAScriptEngine& operator=(const CZOVAScriptEngine&) = delete;
+
+  // Before Init: the state's require loads Lua module files through the
+  // cache, which must outlive the engine; without one, through Lua's own
+  // searcher.
+  void UseModuleCache(ScriptModuleCache* cache) { m_moduleCache = cache; }
 
   // Prepares the Lua state once. The libraries are opened in protected mode:
   // when that fails (memory) the engine stays without a state and every Run
@@ -51,5 +58,6 @@ class CZOVAScriptEngine {
   lua_State* m_state = nullptr;
   lua_Alloc m_allocator = nullptr;
   void* m_allocatorData = nullptr;
+  ScriptModuleCache* m_moduleCache = nullptr;
   std::string m_initError;
 };

@@ -1,10 +1,8 @@
-// The forms of the current chip, created for the application object: core,
-// clock, GPIO, one per UART channel and, when the host offers its TCP/IP
-// stack, one per Ethernet channel.
+#include "forms/form_registration.h"
+
 #include <tavwin/exception.h>
 
 #include "core/module_resource.h"
-#include "core/plugin_parts.h"
 #include "core/tav_ost_cpu_lm4f.h"
 #include "forms/clock_view.h"
 #include "forms/clock_view_2.h"
@@ -109,8 +107,6 @@ class FormRegistration {
 };
 
 }  // namespace
-
-GUI::CZOVApFormList* CreatePluginFormManager() { return new GUI::CZOVApFormManager; }
 
 bool RegisterPluginForms(CTavOstCpuLM4F& app) {
   app.AttachFormsToHostFrame();

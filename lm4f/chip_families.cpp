@@ -70,11 +70,56 @@ std::string CurrentChipName() {
   return app ? app->GetChipName().str() : std::string();
 }
 
-bool IsTm4c123PmGroupA() { return IsTm4c123PmGroupA(CurrentChipName()); }
-bool IsTm4c123PmGroupB() { return IsTm4c123PmGroupB(CurrentChipName()); }
-bool IsTm4c123Pz() { return IsTm4c123Pz(CurrentChipName()); }
-bool IsTm4c123Pge() { return IsTm4c123Pge(CurrentChipName()); }
-bool IsTm4c123Zrb() { return IsTm4c123Zrb(CurrentChipName()); }
-bool IsTm4c123() { return IsTm4c123(CurrentChipName()); }
-bool IsTm4c129() { return IsTm4c129(CurrentChipName()); }
-bool IsTm4c123Family() { return IsTm4c123Family(CurrentChipName()); }
+namespace {
+
+// Every test's answer for one chip name.
+struct ChipFamily {
+  bool pmGroupA = false;
+  bool pmGroupB = false;
+  bool pz = false;
+  bool pge = false;
+  bool zrb = false;
+  bool tm4c123 = false;
+  bool tm4c129 = false;
+};
+
+ChipFamily ClassifyChip(const std::string& chipName) {
+  ChipFamily family;
+  family.pmGroupA = IsTm4c123PmGroupA(chipName);
+  family.pmGroupB = IsTm4c123PmGroupB(chipName);
+  family.pz = IsTm4c123Pz(chipName);
+  family.pge = IsTm4c123Pge(chipName);
+  family.zrb = IsTm4c123Zrb(chipName);
+  family.tm4c123 = IsTm4c123(chipName);
+  family.tm4c129 = IsTm4c129(chipName);
+  return family;
+}
+
+// The tests of the current chip, worked out once per chip name: the answers
+// follow the name alone, and the parameter answers ask for them every time.
+const ChipFamily& CurrentChipFamily() {
+  static const std::string kNoName;
+  static std::string classifiedName;
+  static ChipFamily family = ClassifyChip(classifiedName);
+  const CTavOstCpuLM4F* app = GetPluginApplication();
+  const std::string& name = app ? app->GetChipName().str() : kNoName;
+  if (name != classifiedName) {
+    family = ClassifyChip(name);
+    classifiedName = name;
+  }
+  return family;
+}
+
+}  // namespace
+
+bool IsTm4c123PmGroupA() { return CurrentChipFamily().pmGroupA; }
+bool IsTm4c123PmGroupB() { return CurrentChipFamily().pmGroupB; }
+bool IsTm4c123Pz() { return CurrentChipFamily().pz; }
+bool IsTm4c123Pge() { return CurrentChipFamily().pge; }
+bool IsTm4c123Zrb() { return CurrentChipFamily().zrb; }
+bool IsTm4c123() { return CurrentChipFamily().tm4c123; }
+bool IsTm4c129() { return CurrentChipFamily().tm4c129; }
+bool IsTm4c123Family() {
+  const ChipFamily& family = CurrentChipFamily();
+  return family.pmGroupA || family.pmGroupB || family.pz || family.pge || family.zrb;
+}

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <tavwin/cstring.h>
+
 #include "lm4f/ether_config.h"
 #include "lm4f/lm4f_clock.h"
 #include "lm4f/port_config.h"
@@ -35,6 +37,11 @@ class CCpuLM4FConfigs : public CZOVAConfigs {
   // port and Ethernet channel the chip has. Runs after Reset.
   virtual void ApplySettings(CCpuLM4FSettings* settings);
 
+  // The default record of every port the chip has (MakePortDefaults), made
+  // once for the port settings as they are and the chip: opening a project
+  // starts from them twice, for the settings and for the project file.
+  const std::vector<PortConfig>& PortDefaults();
+
   // The port record at the index, or null outside the port list.
   PortConfig* GetPortConfig(int index);
   const PortConfig* GetPortConfig(int index) const;
@@ -48,4 +55,13 @@ class CCpuLM4FConfigs : public CZOVAConfigs {
   bool m_vlan = false;
   // The chip's "eth_mii" count: 1 requires the internal PHY, 2 forbids it.
   int32_t m_etherMiiKind = 0;
+
+ private:
+  struct PortDefaultsMemo {
+    bool made = false;
+    uint64_t portSettingsRevision = 0;
+    CString chipName;
+    std::vector<PortConfig> ports;
+  };
+  PortDefaultsMemo m_portDefaults;
 };

@@ -6,7 +6,6 @@
 
 #include "core/hlv_xml_reader.h"
 #include "core/paths.h"
-#include "core/plugin_parts.h"
 #include "core/zovap_app.h"
 #include "core/zovap_plugin_file.h"
 
@@ -39,8 +38,6 @@ bool CopyStyleSheetBeside(const std::string& exportPath) {
 }
 
 }  // namespace
-
-CZOVApDocument* CreatePluginDocument() { return new CCpuLM4FDocument; }
 
 CCpuLM4FConfigs* CCpuLM4FDocument::GetConfigs() { return &m_configs; }
 CCpuLM4FSettings* CCpuLM4FDocument::GetSettings() { return &m_settings; }

@@ -217,7 +217,7 @@ bool CCpuLM4FConfigs::LoadProject(const char* path) {
     }
   }
   const int32_t portCount = CountPeripheral(*m_settings, "port");
-  for (int32_t i = 0; i < portCount; ++i) m_ports.push_back(MakePortDefaults(i, m_settings->m_portSettings));
+  m_ports = PortDefaults();
 
   bool portSeen = false;
   VEMO::ForEachChildElement(*cpu, [&](const std::string& name, const PTree& child) {

@@ -35,7 +35,7 @@ void ReadConfigurationElements(VEMO::CZOVAVemoElement& target, const PTree& sect
     std::unique_ptr<VEMO::CZOVAVemoElement> element = create(elementName, child);
     if (!element) return;
     element->Read(child, &target);
-    const CString name = element->GetName();
+    const CString& name = element->GetName();  // the element stays where it is while it moves
     target.AddChild(name, std::move(element));
   });
 }

@@ -4,6 +4,7 @@
 
 #include "core/module_resource.h"
 #include "core/paths.h"
+#include "core/script_module_cache.h"
 #include "core/zova_script_engine.h"
 #include "core/zovap_app.h"
 #include "lm4f/configuration_defaults.h"
@@ -42,10 +43,12 @@ constexpr const char* kRefusedName = "the file name cannot name a file in the ou
 
 }  // namespace
 
-bool RunScriptList(const std::vector<CString>& list, OutputCallback output, const std::string& outputDir) {
+bool RunScriptList(const std::vector<CString>& list, OutputCallback output, const std::string& outputDir,
+                   ScriptModuleCache* modules) {
   if (list.empty()) return true;
   const ResultTexts texts = ResultTexts::Load();
   CZOVAScriptEngine engine;
+  engine.UseModuleCache(modules);
   engine.Init();
   const std::string pluginDir = GetPluginDirectory();
   bool allRan = true;
@@ -66,38 +69,104 @@ bool RunScriptList(const std::vector<CString>& list, OutputCallback output, cons
   return allRan;
 }
 
+namespace {
+
+enum class CopyNeed { kSourceMissing, kUpToDate, kOutdated };
+
+// Whether the destination is older than the source or missing, with the
+// source's times. A link in the output directory is replaced, never
+// followed, so it is never up to date.
+CopyNeed CopyNeedOf(const std::string& source, const std::string& destination, FileTimes* sourceTimes) {
+  if (!GetFileTimes(source, sourceTimes)) return CopyNeed::kSourceMissing;
+  FileTimes destinationTimes;
+  if (!IsSymbolicLink(destination) && GetFileTimes(destination, &destinationTimes) &&
+      destinationTimes.modificationTime >= sourceTimes->modificationTime) {
+    return CopyNeed::kUpToDate;
+  }
+  return CopyNeed::kOutdated;
+}
+
+// One entry of a copy list and what became of it.
+struct ListedCopy {
+  std::string source;
+  std::string destination;
+  bool copied = false;
+  bool inBatch = false;
+  std::string error;
+};
+
+void FinishCopies(FileCopyBatch& batch, std::vector<ListedCopy>& copies) {
+  if (batch.IsEmpty()) return;
+  std::vector<FileCopyBatch::Result> results = batch.Commit();
+  size_t next = 0;
+  for (ListedCopy& copy : copies) {
+    if (!copy.inBatch) continue;
+    copy.inBatch = false;
+    copy.copied = results[next].copied;
+    copy.error = std::move(results[next].error);
+    ++next;
+  }
+}
+
+// Decides the copy and adds it to the batch when the destination is out of
+// date. A copy whose source or destination is the destination of a copy in
+// the batch waits until that one is done, so the list reads as one copy
+// after the other.
+void StartCopy(ListedCopy& copy, FileCopyBatch& batch, std::vector<ListedCopy>& copies) {
+  if (batch.IsTarget(copy.source) || batch.IsTarget(copy.destination)) FinishCopies(batch, copies);
+  FileTimes sourceTimes;
+  switch (CopyNeedOf(copy.source, copy.destination, &sourceTimes)) {
+    case CopyNeed::kSourceMissing:
+      copy.error = copy.source;
+      return;
+    case CopyNeed::kUpToDate:
+      copy.copied = true;
+      return;
+    case CopyNeed::kOutdated:
+      copy.inBatch = batch.Add(copy.source, copy.destination, sourceTimes, &copy.error);
+      return;
+  }
+}
+
+}  // namespace
+
+// The copies of a list are written to their temporary files first, then
+// synced together and renamed; the lines follow in the list's order.
 bool CopyFileList(OutputCallback output, const std::vector<CString>& list, const std::string& outputDir) {
   if (list.empty()) return true;
   const ResultTexts texts = ResultTexts::Load();
-  bool allCopied = true;
-  for (const CString& entry : list) {
-    const std::string source = ExpandPathMacros(entry.str());
-    const std::string fileName = GetFileName(source);
-    const std::string destination = AppendPath(outputDir, fileName);
-    std::string error;
-    bool copied = false;
+  std::vector<ListedCopy> copies(list.size());
+  FileCopyBatch batch(TargetLink::kReplace);
+  for (size_t i = 0; i < list.size(); ++i) {
+    ListedCopy& copy = copies[i];
+    copy.source = ExpandPathMacros(list[i].str());
+    const std::string fileName = GetFileName(copy.source);
+    copy.destination = AppendPath(outputDir, fileName);
     if (IsRefusedFileName(fileName)) {
-      error = kRefusedName;
+      copy.error = kRefusedName;
     } else {
-      copied = CopyFileIfNewer(source, destination, error);
+      StartCopy(copy, batch, copies);
     }
-    ReportFile(output, texts, destination, copied, error);
-    allCopied = allCopied && copied;
+  }
+  FinishCopies(batch, copies);
+  bool allCopied = true;
+  for (const ListedCopy& copy : copies) {
+    ReportFile(output, texts, copy.destination, copy.copied, copy.error);
+    allCopied = allCopied && copy.copied;
   }
   return allCopied;
 }
 
 bool CopyFileIfNewer(const std::string& source, const std::string& destination, std::string& error) {
   FileTimes sourceTimes;
-  if (!GetFileTimes(source, &sourceTimes)) {
-    error = source;
-    return false;
-  }
-  // A link in the output directory is replaced, never followed.
-  FileTimes destinationTimes;
-  if (!IsSymbolicLink(destination) && GetFileTimes(destination, &destinationTimes) &&
-      destinationTimes.modificationTime >= sourceTimes.modificationTime) {
-    return true;
+  switch (CopyNeedOf(source, destination, &sourceTimes)) {
+    case CopyNeed::kSourceMissing:
+      error = source;
+      return false;
+    case CopyNeed::kUpToDate:
+      return true;
+    case CopyNeed::kOutdated:
+      break;
   }
   return CopyFileWithTimes(source, destination, &error);
 }
@@ -105,24 +174,26 @@ bool CopyFileIfNewer(const std::string& source, const std::string& destination, 
 int32_t GenerateSources(const CCpuLM4FConfigs& configs, const CCpuLM4FSettings& settings, const char* outputDir,
                         OutputCallback output) {
   const std::string directory = outputDir ? outputDir : "";
-  RunScriptList(settings.ScriptFiles, output, directory);
+  // The shared modules of the scripts are compiled once for all the lists.
+  ScriptModuleCache modules;
+  RunScriptList(settings.ScriptFiles, output, directory, &modules);
   CopyFileList(output, settings.CopyFiles, directory);
-  RunScriptList(settings.m_chip.m_scriptFiles, output, directory);
+  RunScriptList(settings.m_chip.m_scriptFiles, output, directory, &modules);
   if (configs.m_core.systick_use) {
-    RunScriptList(configs.m_core.systick_driver.ScriptFiles, output, directory);
+    RunScriptList(configs.m_core.systick_driver.ScriptFiles, output, directory, &modules);
     CopyFileList(output, configs.m_core.systick_driver.CopyFiles, directory);
   }
   const bool uartInUse =
       std::any_of(configs.m_uarts.begin(), configs.m_uarts.end(), [](const UartConfig& uart) { return uart.use; });
   if (uartInUse) {
     const CPU::CZOVADeviceDriver driver = GetUartCommonDriver(settings);
-    RunScriptList(driver.ScriptFiles, output, directory);
+    RunScriptList(driver.ScriptFiles, output, directory, &modules);
     CopyFileList(output, driver.CopyFiles, directory);
   }
   for (size_t channel = 0; channel < configs.m_ethers.size(); ++channel) {
     if (!configs.m_ethers[channel].use) continue;
     const CPU::CZOVADeviceDriver driver = GetEtherDriver(settings.m_etherSettings, static_cast<int32_t>(channel));
-    RunScriptList(driver.ScriptFiles, output, directory);
+    RunScriptList(driver.ScriptFiles, output, directory, &modules);
     CopyFileList(output, driver.CopyFiles, directory);
   }
   return 0;

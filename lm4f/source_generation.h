@@ -14,13 +14,16 @@
 
 class CCpuLM4FConfigs;
 class CCpuLM4FSettings;
+class ScriptModuleCache;
 
 // Runs every list; the result of one list does not stop the next. Always 0.
 int32_t GenerateSources(const CCpuLM4FConfigs& configs, const CCpuLM4FSettings& settings, const char* outputDir,
                         OutputCallback output);
 
-// The scripts of one list in one engine; true when every script ran.
-bool RunScriptList(const std::vector<CString>& list, OutputCallback output, const std::string& outputDir);
+// The scripts of one list in one engine; true when every script ran. The
+// engine's require goes through the cache when there is one.
+bool RunScriptList(const std::vector<CString>& list, OutputCallback output, const std::string& outputDir,
+                   ScriptModuleCache* modules = nullptr);
 // The files of one list; true when every file was copied or up to date.
 bool CopyFileList(OutputCallback output, const std::vector<CString>& list, const std::string& outputDir);
 // Copies the source over the destination unless the destination is as new

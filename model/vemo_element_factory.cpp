@@ -1,9 +1,7 @@
 #include "model/vemo_element_factory.h"
 
-#include <locale>
+#include <cstring>
 #include <new>
-
-#include <boost/algorithm/string/predicate.hpp>
 
 #include "model/zova_vemo_category.h"
 #include "model/zova_vemo_check_box.h"
@@ -36,11 +34,24 @@ const FactoryEntry kFactory[] = {
     {"Other", Make<CZOVAVemoOther>},           {"Range", Make<CZOVAVemoRange>},
 };
 
+char FoldAsciiCase(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+
+// Equal ignoring the case of ASCII letters, which is all the classic locale
+// folds.
+bool EqualsIgnoringCase(const std::string& text, const char* name) {
+  const size_t length = std::strlen(name);
+  if (text.size() != length) return false;
+  for (size_t i = 0; i < length; ++i) {
+    if (FoldAsciiCase(text[i]) != FoldAsciiCase(name[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<CZOVAVemoElement> CreateVemoElement(const std::string& elementName) {
   for (const FactoryEntry& entry : kFactory) {
-    if (!boost::algorithm::iequals(elementName, entry.elementName, std::locale::classic())) continue;
+    if (!EqualsIgnoringCase(elementName, entry.elementName)) continue;
     try {
       return entry.create();
     } catch (const std::bad_alloc&) {

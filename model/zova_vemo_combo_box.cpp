@@ -9,6 +9,20 @@
 #include "model/vemo_node.h"
 
 namespace VEMO {
+namespace {
+
+// An Item element: its text in CP932, its data as written ("0" without one).
+VemoComboItem ReadItem(const PTree& item) {
+  VemoComboItem result;
+  const PTree* attributes = Attributes(item);
+  const PTree* text = attributes ? FirstChild(*attributes, "text") : nullptr;
+  const PTree* data = attributes ? FirstChild(*attributes, "data") : nullptr;
+  result.text = Utf8ToCp932(text ? text->data() : std::string());
+  if (data) result.data = data->data();
+  return result;
+}
+
+}  // namespace
 
 void CZOVAVemoComboBox::Read(const PTree& node, CZOVAVemoElement* parent) {
   m_parent = parent;
@@ -16,10 +30,11 @@ void CZOVAVemoComboBox::Read(const PTree& node, CZOVAVemoElement* parent) {
   m_enable = FlagAttribute(node, "enable", "true");
   m_selectedIndex = IntAttribute(node, "selectedindex", 0);
   m_items.clear();
+  size_t itemCount = 0;
+  ForEachChildElement(node, [&itemCount](const std::string& name, const PTree&) { itemCount += name == "Item"; });
+  m_items.reserve(itemCount);
   ForEachChildElement(node, [this](const std::string& name, const PTree& child) {
-    if (name == "Item") {
-      m_items.push_back({Utf8ToCp932(AttributeText(child, "text")), TextAttribute(child, "data", "0")});
-    }
+    if (name == "Item") m_items.push_back(ReadItem(child));
   });
   if (m_items.empty()) m_items.push_back(VemoComboItem());
 }

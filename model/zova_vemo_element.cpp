@@ -29,13 +29,19 @@ void CZOVAVemoElement::ReadChildElements(const PTree& node) {
 
 void CZOVAVemoElement::AdoptChild(std::unique_ptr<CZOVAVemoElement> element, const PTree& child) {
   element->Read(child, this);
-  const CString name = element->GetName();
+  // The name stays where it is while the map copies it: moving the owner
+  // does not move the element.
+  const CString& name = element->GetName();
   AddChild(name, std::move(element));
 }
 
 const CZOVAVemoElement* GetChildElement(const CZOVAVemoElement* element, const char* name) {
+  return element ? GetChildElement(element, CString(name)) : nullptr;
+}
+
+const CZOVAVemoElement* GetChildElement(const CZOVAVemoElement* element, const CString& name) {
   if (!element) return nullptr;
-  const auto it = element->m_children.find(CString(name));
+  const auto it = element->m_children.find(name);
   return it == element->m_children.end() ? nullptr : it->second.get();
 }
 
@@ -45,6 +51,11 @@ CZOVAVemoElement* GetChildElement(CZOVAVemoElement* element, const char* name) {
 
 const CZOVAVemoElement* GetGrandChildElement(const CZOVAVemoElement* element, const char* childName,
                                              const char* grandChildName) {
+  return GetChildElement(GetChildElement(element, childName), grandChildName);
+}
+
+const CZOVAVemoElement* GetGrandChildElement(const CZOVAVemoElement* element, const CString& childName,
+                                             const CString& grandChildName) {
   return GetChildElement(GetChildElement(element, childName), grandChildName);
 }
 

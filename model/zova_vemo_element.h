@@ -80,9 +80,12 @@ class CZOVAVemoElement {
 // The child of that name, or null (also for a null element).
 const CZOVAVemoElement* GetChildElement(const CZOVAVemoElement* element, const char* name);
 CZOVAVemoElement* GetChildElement(CZOVAVemoElement* element, const char* name);
+const CZOVAVemoElement* GetChildElement(const CZOVAVemoElement* element, const CString& name);
 // The child's child, or null when either name is missing.
 const CZOVAVemoElement* GetGrandChildElement(const CZOVAVemoElement* element, const char* childName,
                                              const char* grandChildName);
+const CZOVAVemoElement* GetGrandChildElement(const CZOVAVemoElement* element, const CString& childName,
+                                             const CString& grandChildName);
 
 // The child of that name when it is of the class T (the special categories
 // are told apart by their class), else null.

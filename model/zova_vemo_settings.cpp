@@ -17,6 +17,16 @@ CString FileVersion(const PTree& document) {
 
 void CZOVAVemoSettings::Read(const PTree&, CZOVAVemoElement* parent) { m_parent = parent; }
 
+uint64_t CZOVAVemoSettings::NextRevision() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
+void CZOVAVemoSettings::Clear() {
+  CZOVAVemoElement::Clear();
+  m_revision = NextRevision();
+}
+
 bool CZOVAVemoSettings::Load(const std::string& path) {
   CHLVXmlReader reader(path);
   std::string error;
@@ -26,6 +36,7 @@ bool CZOVAVemoSettings::Load(const std::string& path) {
   Clear();
   m_name = FileVersion(reader.m_tree);
   Read(*top, this);
+  m_revision = NextRevision();
   return true;
 }
 

@@ -3,6 +3,7 @@
 // derive from it and read the top-level element their own way.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "model/zova_vemo_element.h"
@@ -18,6 +19,16 @@ class CZOVAVemoSettings : public CZOVAVemoElement {
   // be read or holds no element: the tree is left as it was and the reader
   // has shown its message.
   virtual bool Load(const std::string& path);
+  void Clear() override;
+
+  // A number that changes whenever the tree may have changed (a load, a
+  // clear) and that no other settings object has, so what is worked out from
+  // the tree can be kept with it and checked.
+  uint64_t GetRevision() const { return m_revision; }
+
+ private:
+  uint64_t m_revision = NextRevision();
+  static uint64_t NextRevision();
 };
 
 }  // namespace VEMO

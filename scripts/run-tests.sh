@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: in the plain build, then under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Checks that no file includes from a layer above its own, then sets up,
+# builds and runs every test: in the plain build, then under AddressSanitizer
+# and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+scripts/check-layers.sh
 
 TAV_WITH_TEST_TOOLS=1 scripts/setup.sh
 

@@ -55,50 +55,63 @@ Converter& Cp932ToUtf8Converter() {
 
 bool IsPrivateUse(uint32_t codePoint) { return codePoint >= 0xE000 && codePoint <= 0xF8FF; }
 
-// Decodes UTF-8 into code points; each malformed byte becomes U+FFFD's
-// stand-in, the marker value 0xFFFFFFFF, so the encoder writes "?".
-std::u32string DecodeUtf8(const std::string& utf8) {
-  constexpr char32_t kMalformed = 0xFFFFFFFF;
+bool IsAscii(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
+
+// Encodes code points (UTF-32LE) into CP932 with one conversion; a code
+// point that CP932 lacks gives "?", or nothing when it is private use.
+void EncodeCodePoints(const std::string& codePoints, std::string* out) {
+  Converter& encoder = Ucs4ToCp932();
+  encoder.Reset();
+  const char* in = codePoints.data();
+  size_t left = codePoints.size();
+  while (left >= 4) {
+    if (encoder.Convert(&in, &left, out) == 0) break;
+    const auto* b = reinterpret_cast<const unsigned char*>(in);
+    const uint32_t cp = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
+    if (!IsPrivateUse(cp)) *out += '?';
+    in += 4;
+    left -= 4;
+    encoder.Reset();
+  }
+}
+
+// Converts bytes that are none of them ASCII: decoded into code points with
+// one conversion, each malformed byte "?"; the code points between two
+// malformed bytes encoded with one conversion.
+void ConvertNonAscii(const char* in, size_t left, std::string* out) {
   Converter& decoder = Utf8ToUcs4();
   decoder.Reset();
-  std::u32string codePoints;
-  const char* in = utf8.data();
-  size_t left = utf8.size();
   while (left > 0) {
-    std::string raw;
-    const int stop = decoder.Convert(&in, &left, &raw);
-    for (size_t i = 0; i + 4 <= raw.size(); i += 4) {
-      const auto* b = reinterpret_cast<const unsigned char*>(raw.data() + i);
-      codePoints.push_back(static_cast<char32_t>(b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24)));
-    }
+    std::string codePoints;
+    const int stop = decoder.Convert(&in, &left, &codePoints);
+    EncodeCodePoints(codePoints, out);
     if (stop != 0) {  // EILSEQ or EINVAL: skip one byte and mark it
-      codePoints.push_back(kMalformed);
+      *out += '?';
       ++in;
       --left;
       decoder.Reset();
     }
   }
-  return codePoints;
 }
 
 }  // namespace
 
+// ASCII passes through as it is (CP932 holds it unchanged). A malformed
+// sequence never holds an ASCII byte, so converting the runs of other bytes
+// on their own gives what converting the whole text would.
 std::string Utf8ToCp932(const std::string& utf8) {
   std::string result;
-  Converter& encoder = Ucs4ToCp932();
-  for (const char32_t codePoint : DecodeUtf8(utf8)) {
-    const uint32_t cp = static_cast<uint32_t>(codePoint);
-    const unsigned char le[4] = {static_cast<unsigned char>(cp), static_cast<unsigned char>(cp >> 8),
-                                 static_cast<unsigned char>(cp >> 16), static_cast<unsigned char>(cp >> 24)};
-    const char* in = reinterpret_cast<const char*>(le);
-    size_t left = sizeof le;
-    std::string encoded;
-    encoder.Reset();
-    if (cp != 0xFFFFFFFF && encoder.Convert(&in, &left, &encoded) == 0) {
-      result += encoded;
-    } else if (!IsPrivateUse(cp)) {
-      result += '?';
-    }
+  result.reserve(utf8.size());
+  const size_t size = utf8.size();
+  size_t at = 0;
+  while (at < size) {
+    size_t next = at;
+    while (next < size && IsAscii(utf8[next])) ++next;
+    result.append(utf8, at, next - at);
+    at = next;
+    while (next < size && !IsAscii(utf8[next])) ++next;
+    if (next > at) ConvertNonAscii(utf8.data() + at, next - at, &result);
+    at = next;
   }
   return result;
 }

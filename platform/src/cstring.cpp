@@ -42,18 +42,27 @@ int CString::CompareNoCase(const char* text) const {
   return Sign(mine.compare(other));
 }
 
+// Formats once into a buffer on the stack; only a longer text is formatted
+// a second time, into a buffer of its size. The arguments may point into
+// this string's own text, so it is replaced only at the end.
 void CString::FormatV(const char* format, va_list args) {
+  char buffer[256];
   va_list copy;
   va_copy(copy, args);
-  const int needed = std::vsnprintf(nullptr, 0, format, copy);
+  const int needed = std::vsnprintf(buffer, sizeof buffer, format, copy);
   va_end(copy);
   if (needed < 0) {
     text_.clear();
     return;
   }
-  std::vector<char> buffer(static_cast<size_t>(needed) + 1);
-  std::vsnprintf(buffer.data(), buffer.size(), format, args);
-  text_.assign(buffer.data(), static_cast<size_t>(needed));
+  const auto length = static_cast<size_t>(needed);
+  if (length < sizeof buffer) {
+    text_.assign(buffer, length);
+    return;
+  }
+  std::vector<char> longer(length + 1);
+  std::vsnprintf(longer.data(), longer.size(), format, args);
+  text_.assign(longer.data(), length);
 }
 
 void CString::Format(const char* format, ...) {

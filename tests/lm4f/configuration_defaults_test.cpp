@@ -290,6 +290,42 @@ TEST_F(PortDefaultsTest, OtherChipsAndMissingPinModes) {
   }
 }
 
+// The configuration makes the port defaults once for the port settings and
+// the chip; loading the port settings again, clearing them and another chip
+// make them anew, so they always equal MakePortDefaults.
+TEST_F(PortDefaultsTest, KeptPortDefaultsFollowThePortSettingsAndTheChip) {
+  CCpuLM4FConfigs configs(&settings);
+  const auto expectMadeNow = [&](const char* step) {
+    SCOPED_TRACE(step);
+    const std::vector<PortConfig>& kept = configs.PortDefaults();
+    ASSERT_EQ(kept.size(), 4u);
+    for (int index = 0; index < 4; ++index) {
+      const PortConfig made = Port(index);
+      EXPECT_EQ(kept[index].exists, made.exists);
+      EXPECT_EQ(kept[index].letter, made.letter);
+      for (int pin = 0; pin < kPinsPerPort; ++pin) {
+        EXPECT_EQ(kept[index].mode[pin], made.mode[pin]);
+        EXPECT_EQ(kept[index].function[pin], made.function[pin]);
+        EXPECT_EQ(kept[index].level[pin], made.level[pin]);
+        EXPECT_EQ(kept[index].attributes[pin], made.attributes[pin]);
+      }
+    }
+  };
+  LoadPorts(kPinMode + PortCategory("PC", "7"));
+  configs.ApplySettings(&settings);
+  expectMadeNow("applied");
+  EXPECT_EQ(configs.m_ports[2].function[4], 7);
+  LoadPorts(kPinMode + PortCategory("PC", "5"));
+  expectMadeNow("loaded again");
+  EXPECT_EQ(configs.PortDefaults()[2].function[4], 5);
+  UseChip("LM3S9B92");
+  expectMadeNow("another chip");
+  EXPECT_EQ(configs.PortDefaults()[2].mode[0], 0x81) << "no fixed pins";
+  settings.m_portSettings.Clear();
+  expectMadeNow("cleared");
+  EXPECT_FALSE(configs.PortDefaults()[2].exists);
+}
+
 TEST_F(DefaultsTest, CopiesOfTheSpecialCategories) {
   LoadChip("uart=\"1\"", Category("UART-COMMON", "<Driver><init>uart_init</init><operation>open</operation></Driver>") +
                              Category("UART0",

@@ -38,4 +38,20 @@ TEST(CStringTest, BufferAccess) {
   EXPECT_EQ(CString(static_cast<const char*>(nullptr)), "");
 }
 
+// Texts around the size of the formatting buffer, and a format whose
+// argument is the string's own text.
+TEST(CStringTest, FormatOfLongTextsAndOfItsOwnText) {
+  for (const size_t length : {0u, 1u, 254u, 255u, 256u, 257u, 1000u, 70000u}) {
+    const std::string expected(length, 'x');
+    CString text("old");
+    text.Format("%s", expected.c_str());
+    EXPECT_EQ(text.str(), expected) << length;
+  }
+  for (const size_t length : {3u, 300u}) {
+    CString text(std::string(length, 'a'));
+    text.Format("<%s|%s>", text.GetString(), text.GetString());
+    EXPECT_EQ(text.str(), "<" + std::string(length, 'a') + "|" + std::string(length, 'a') + ">") << length;
+  }
+}
+
 }  // namespace

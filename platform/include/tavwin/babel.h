@@ -5,8 +5,8 @@
 
 namespace babel {
 
-// UTF-8 to CP932, one code point at a time: a code point that CP932 lacks
-// gives "?", except a private-use code point (U+E000..U+F8FF), which is
+// UTF-8 to CP932 as if one code point at a time: a code point that CP932
+// lacks gives "?", except a private-use code point (U+E000..U+F8FF), which is
 // dropped; a malformed UTF-8 byte gives "?". Never fails.
 std::string Utf8ToCp932(const std::string& utf8);
 
