@@ -169,6 +169,7 @@ void ReadProjectUart(const PTree& node, UartConfig& uart) {
 }
 
 void ReadProjectEther(const PTree& node, EtherConfig& ether) {
+  // Without a name attribute the channel is named as the first, not left unnamed as a new record is.
   ether.name = AttributeText(node, "name", "Ethernet0");
   ether.use = BoolAttribute(node, "enable", false);
   ReadFields(node, kEtherFields, ether);
