@@ -58,7 +58,7 @@ struct RecordField {
       : key(fieldKey), kind(Kind), binding(UnsignedBinding{member, fallback}) {
     static_assert(Kind == FieldKind::kUnsigned, "an unsigned member is written unsigned");
   }
-  // A signed member may be written unsigned: the core's counts are.
+  // A signed member may be written unsigned, as the core's pre-emption bits and SysTick level are.
   template <FieldKind Kind>
   constexpr RecordField(const char* fieldKey, int32_t Record::*member, FieldKindTag<Kind>,
                         std::optional<int32_t> fallback = std::nullopt)
