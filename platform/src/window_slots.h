@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "tavwin/window_table.h"
@@ -15,8 +14,8 @@ namespace tavwin {
 
 class WindowSlots {
  public:
-  // A new record in a free slot; the slots stay where they are as the table
-  // grows by blocks.
+  // A new record in a free slot. The records are allocated one by one, so a
+  // new one lies where the allocator has memory at hand.
   WindowRecord& Add();
 
   WindowRecord* Find(HWND window) {
@@ -24,10 +23,9 @@ class WindowSlots {
     const auto low = static_cast<uint32_t>(value);
     if (low < kFirstHandle || (low - kFirstHandle) % kHandleStep != 0) return nullptr;
     const size_t index = (low - kFirstHandle) / kHandleStep;
-    if (index >= size_) return nullptr;
-    Slot& slot = SlotAt(index);
-    if (slot.generation != static_cast<uint32_t>(value >> 32) || !slot.record) return nullptr;
-    return &*slot.record;
+    if (index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[index];
+    return slot.generation == static_cast<uint32_t>(value >> 32) ? slot.record.get() : nullptr;
   }
 
   // The handle is stale before the record's destructor runs.
@@ -38,20 +36,16 @@ class WindowSlots {
  private:
   struct Slot {
     uint32_t generation = 0;
-    std::optional<WindowRecord> record;
+    std::unique_ptr<WindowRecord> record;
   };
 
   static constexpr uintptr_t kFirstHandle = 0x10000;
   static constexpr uintptr_t kHandleStep = 4;
-  static constexpr uint32_t kBlockSize = 64;
 
   static HWND HandleOf(uint32_t index, uint32_t generation) {
     return reinterpret_cast<HWND>((static_cast<uintptr_t>(generation) << 32) | (kFirstHandle + kHandleStep * index));
   }
-  Slot& SlotAt(size_t index) { return blocks_[index / kBlockSize][index % kBlockSize]; }
-
-  std::vector<std::unique_ptr<Slot[]>> blocks_;
-  uint32_t size_ = 0;
+  std::vector<Slot> slots_;
   std::vector<uint32_t> free_;
   size_t count_ = 0;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <set>
 
 #include "controls/control_procs.h"
@@ -131,26 +130,26 @@ WindowSlots& MakeWindowSlots() {
 WindowRecord& WindowSlots::Add() {
   uint32_t index = 0;
   if (free_.empty()) {
-    index = size_++;
-    if (index % kBlockSize == 0) blocks_.push_back(std::make_unique<Slot[]>(kBlockSize));
+    index = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
   } else {
     index = free_.back();
     free_.pop_back();
   }
-  Slot& slot = SlotAt(index);
-  WindowRecord& record = slot.record.emplace();
-  record.handle = HandleOf(index, slot.generation);
+  Slot& slot = slots_[index];
+  slot.record = std::make_unique<WindowRecord>();
+  slot.record->handle = HandleOf(index, slot.generation);
   ++count_;
-  return record;
+  return *slot.record;
 }
 
 void WindowSlots::Remove(HWND window) {
   if (!Find(window)) return;
   const uint32_t index = (static_cast<uint32_t>(reinterpret_cast<uintptr_t>(window)) - kFirstHandle) / kHandleStep;
-  Slot& slot = SlotAt(index);
+  Slot& slot = slots_[index];
   ++slot.generation;
   --count_;
-  slot.record.reset();
+  const std::unique_ptr<WindowRecord> gone = std::move(slot.record);
   // A slot whose generations ran out is never given out again.
   if (slot.generation != 0) free_.push_back(index);
 }
