@@ -24,8 +24,10 @@ struct KeptTree {
 };
 
 // The trees of the files read last, oldest first; destroyed with the module
-// when the host unloads it.
+// when the host unloads it. A tree takes some 30 times the bytes of its
+// text, so the texts kept are bounded as well as their number.
 constexpr size_t kMaxKeptTrees = 8;
+constexpr size_t kMaxKeptTextBytes = 1 << 20;
 
 std::list<KeptTree>& KeptTrees() {
   static std::list<KeptTree> kept;
@@ -117,13 +119,18 @@ void CHLVXmlReader::KeepForNextRead() {
   const std::string path = FileSystemPath(m_path);
   const auto same = FindKeptTree(path);
   if (same != kept.end()) kept.erase(same);
-  if (m_text) {
-    if (kept.size() == kMaxKeptTrees) kept.pop_front();
+  if (m_text && m_text->size() <= kMaxKeptTextBytes) {
     KeptTree& entry = kept.emplace_back();
     entry.path = path;
     entry.text = std::move(*m_text);
     entry.tree.swap(m_tree);
-    m_text.reset();
+    size_t textBytes = 0;
+    for (const KeptTree& each : kept) textBytes += each.text.size();
+    while (kept.size() > kMaxKeptTrees || textBytes > kMaxKeptTextBytes) {
+      textBytes -= kept.front().text.size();
+      kept.pop_front();
+    }
   }
+  m_text.reset();
   boost::property_tree::ptree().swap(m_tree);
 }

@@ -24,6 +24,7 @@ class CHLVXmlReader {
   // holds the bytes the tree was parsed from, that Read takes the tree
   // instead of parsing them again (a project's chip selection, then its CPU
   // section; the definition files of a chip, opened project after project).
+  // The trees of the last few files are kept, within a bound on their size.
   // Only for a tree read and left as it was; the tree is empty after.
   void KeepForNextRead();
 
