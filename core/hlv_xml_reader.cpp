@@ -27,7 +27,7 @@ struct KeptTree {
 // when the host unloads it. A tree takes some 30 times the bytes of its
 // text, so the texts kept are bounded as well as their number.
 constexpr size_t kMaxKeptTrees = 8;
-constexpr size_t kMaxKeptTextBytes = 1 << 20;
+constexpr size_t kMaxKeptTextBytes = 2 << 20;
 
 std::list<KeptTree>& KeptTrees() {
   static std::list<KeptTree> kept;
