@@ -16,7 +16,8 @@ struct CharClasses {
       const bool name = ch != '\0' && !space && ch != '/' && ch != '>' && ch != '?';
       // Its attribute names also end at "<", "=" and "!".
       const bool attributeName = name && ch != '<' && ch != '=' && ch != '!';
-      of[ch] = static_cast<unsigned char>((space ? kSpace : 0) | (name ? kName : 0) | (attributeName ? kAttributeName : 0));
+      of[ch] = static_cast<unsigned char>((space ? kSpace : 0) | (name ? kName : 0) |
+                                          (attributeName ? kAttributeName : 0));
     }
   }
 };

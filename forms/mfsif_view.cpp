@@ -188,7 +188,9 @@ void CMfsifView::LoadControls() {
   if (!record) return;
   m_use.SetCheck(record->use ? BST_CHECKED : BST_UNCHECKED);
   m_deviceId.SetWindowText(record->deviceId);
-  for (int i = 0; i < kNumberCount; ++i) m_numberEdits[i].SetWindowText(GUI::IntToDecimalString(record->*kNumberFields[i].field));
+  for (int i = 0; i < kNumberCount; ++i) {
+    m_numberEdits[i].SetWindowText(GUI::IntToDecimalString(record->*kNumberFields[i].field));
+  }
   for (int i = 0; i < kFlagCount; ++i) m_flags[i].SetCheck(record->*kFlagFields[i].field ? BST_CHECKED : BST_UNCHECKED);
   m_triggerLevel.SetWindowText(GUI::IntToDecimalString(record->FIFO_RTRG));
   const VEMO::CZOVAVemoUart* uart = UartElement();

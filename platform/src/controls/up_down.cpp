@@ -56,7 +56,8 @@ std::string FormatPosition(const UpDownState& state) {
     const auto count = static_cast<size_t>(digitsEnd - digits);
     end = std::copy_n("0x", 2, text);
     if (count < 4) end = std::fill_n(end, 4 - count, '0');
-    end = std::transform(digits, digitsEnd, end, [](char ch) { return ch >= 'a' ? static_cast<char>(ch - 'a' + 'A') : ch; });
+    end = std::transform(digits, digitsEnd, end,
+                         [](char ch) { return ch >= 'a' ? static_cast<char>(ch - 'a' + 'A') : ch; });
   } else {
     end = std::to_chars(text, text + sizeof text, state.position).ptr;
   }
