@@ -1,7 +1,6 @@
 #include "core/hlv_xml_reader.h"
 
 #include <algorithm>
-#include <list>
 
 #include <boost/property_tree/xml_parser.hpp>
 #include <tavwin/message_box.h>
@@ -15,45 +14,29 @@ std::string FormatXmlReaderError(const std::string& file, unsigned long line, co
 
 namespace {
 
-// A tree handed over for a later read of its file, with the bytes it was
-// parsed from. A tree has no moves, only deep copies: it changes hands by swap.
+// A tree handed over for the next read of its file.
 struct KeptTree {
   std::string path;
-  std::string text;
+  FileIdentity identity;
   boost::property_tree::ptree tree;
+  bool held = false;
 };
 
-// The trees of the files read last, oldest first; destroyed with the module
-// when the host unloads it. A tree takes some 30 times the bytes of its
-// text, so the texts kept are bounded as well as their number.
-constexpr size_t kMaxKeptTrees = 8;
-constexpr size_t kMaxKeptTextBytes = 2 << 20;
-
-std::list<KeptTree>& KeptTrees() {
-  static std::list<KeptTree> kept;
+// Destroyed with the module when the host unloads it.
+KeptTree& TheKeptTree() {
+  static KeptTree kept;
   return kept;
 }
 
-std::list<KeptTree>::iterator FindKeptTree(const std::string& path) {
-  std::list<KeptTree>& kept = KeptTrees();
-  return std::find_if(kept.begin(), kept.end(), [&](const KeptTree& each) { return each.path == path; });
-}
-
-// Reads the file's bytes as Boost's reader does, with its failure texts. A
-// directory cannot be opened as a file.
-std::string ReadFileText(const std::string& path) {
+// Reads the file as Boost's reader does, with its failure texts, after the
+// nesting of its elements is found within what the recursive parser can
+// take. A directory cannot be opened as a file.
+void ParseFile(const std::string& path, boost::property_tree::ptree& tree) {
   namespace xml = boost::property_tree::xml_parser;
   std::string text;
   const FileReadResult read = ReadWholeFile(path, &text);
   if (read == FileReadResult::kCannotOpen) throw xml::xml_parser_error("cannot open file", path, 0);
   if (read == FileReadResult::kReadError) throw xml::xml_parser_error("read error", path, 0);
-  return text;
-}
-
-// Parses the text as Boost's reader does, after the nesting of its elements
-// is found within what the recursive parser can take.
-void ParseText(std::string& text, const std::string& path, boost::property_tree::ptree& tree) {
-  namespace xml = boost::property_tree::xml_parser;
   const XmlNestingExcess excess = FindXmlNestingExcess(text);
   if (excess.found) throw xml::xml_parser_error(XmlNestingMessage(), path, excess.line);
   ReadXmlText(text, tree, path);
@@ -88,23 +71,16 @@ void ReadXmlText(std::string& text, boost::property_tree::ptree& tree, const std
 bool CHLVXmlReader::Read(std::string& error) {
   namespace xml = boost::property_tree::xml_parser;
   const std::string path = FileSystemPath(m_path);
+  m_identified = GetFileIdentity(path, &m_identity);
+  KeptTree& kept = TheKeptTree();
+  if (kept.held && m_identified && kept.path == path && kept.identity == m_identity) {
+    m_tree.swap(kept.tree);
+    kept = KeptTree();
+    return true;
+  }
   boost::property_tree::ptree tree;
   try {
-    std::string text = ReadFileText(path);
-    const auto kept = FindKeptTree(path);
-    if (kept != KeptTrees().end()) {
-      const bool unchanged = kept->text == text;
-      if (unchanged) tree.swap(kept->tree);
-      KeptTrees().erase(kept);
-      if (unchanged) {
-        m_tree.swap(tree);
-        m_text = std::move(text);
-        return true;
-      }
-    }
-    std::string parsed = text;
-    ParseText(parsed, path, tree);
-    m_text = std::move(text);
+    ParseFile(path, tree);
   } catch (const xml::xml_parser_error& e) {
     error = FormatXmlReaderError(path, e.line(), e.message());
     MessageBoxA(nullptr, error.c_str(), nullptr, MB_ICONERROR);
@@ -115,22 +91,11 @@ bool CHLVXmlReader::Read(std::string& error) {
 }
 
 void CHLVXmlReader::KeepForNextRead() {
-  std::list<KeptTree>& kept = KeptTrees();
-  const std::string path = FileSystemPath(m_path);
-  const auto same = FindKeptTree(path);
-  if (same != kept.end()) kept.erase(same);
-  if (m_text && m_text->size() <= kMaxKeptTextBytes) {
-    KeptTree& entry = kept.emplace_back();
-    entry.path = path;
-    entry.text = std::move(*m_text);
-    entry.tree.swap(m_tree);
-    size_t textBytes = 0;
-    for (const KeptTree& each : kept) textBytes += each.text.size();
-    while (kept.size() > kMaxKeptTrees || textBytes > kMaxKeptTextBytes) {
-      textBytes -= kept.front().text.size();
-      kept.pop_front();
-    }
-  }
-  m_text.reset();
-  boost::property_tree::ptree().swap(m_tree);
+  KeptTree& kept = TheKeptTree();
+  kept = KeptTree();
+  if (!m_identified) return;
+  kept.path = FileSystemPath(m_path);
+  kept.identity = m_identity;
+  kept.tree.swap(m_tree);
+  kept.held = true;
 }

@@ -3,7 +3,6 @@
 // plug-in's error text and message box for a failed read.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include <boost/property_tree/ptree.hpp>
@@ -20,19 +19,17 @@ class CHLVXmlReader {
   // a failed read.
   bool Read(std::string& error);
 
-  // Hands the tree over to the next Read of the same file: while the file
-  // holds the bytes the tree was parsed from, that Read takes the tree
-  // instead of parsing them again (a project's chip selection, then its CPU
-  // section; the definition files of a chip, opened project after project).
-  // The trees of the last few files are kept, within a bound on their size.
-  // Only for a tree read and left as it was; the tree is empty after.
+  // Hands the tree over to the next Read of the same file while the file
+  // stays unchanged, so a file read twice in a row is parsed once (a
+  // project's chip selection, then its CPU section). The tree is empty after.
   void KeepForNextRead();
 
   boost::property_tree::ptree m_tree;
 
  private:
   std::string m_path;
-  std::optional<std::string> m_text;  // the bytes of the last read, until kept
+  FileIdentity m_identity;
+  bool m_identified = false;
 };
 
 // What Boost's XML reader makes of a text (flags no_comments and

@@ -37,8 +37,6 @@ bool CZOVAVemoSettings::Load(const std::string& path) {
   m_name = FileVersion(reader.m_tree);
   Read(*top, this);
   m_revision = NextRevision();
-  // The definitions of a chip are read at every open of one of its projects.
-  reader.KeepForNextRead();
   return true;
 }
 

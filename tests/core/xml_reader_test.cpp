@@ -1,9 +1,6 @@
 #include "core/hlv_xml_reader.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-
-#include <cstdio>
 
 #include <gtest/gtest.h>
 #include <tavwin/message_box.h>
@@ -136,55 +133,6 @@ TEST(XmlReaderKeepTest, AKeptTreeServesOnlyTheNextReadOfTheUnchangedFile) {
   CHLVXmlReader another(other);
   ASSERT_TRUE(another.Read(error));
   EXPECT_EQ(FirstChild(another.m_tree, "TavProject")->size(), 0u) << "another file is not served the kept tree";
-}
-
-// The "a" attribute of the document's CPU element, as the reader delivers it.
-std::string CpuAttribute(const CHLVXmlReader& reader) {
-  return AttributeText(*FirstChild(*FirstChild(reader.m_tree, "TavProject"), "CPU"), "a");
-}
-
-TEST(XmlReaderKeepTest, AKeptTreeIsTakenOnlyForTheSameBytesEvenAtTheSameSizeAndTime) {
-  tavtest::TempDir dir;
-  const std::string path = dir.Write("TM4C123GH6PM.vemo", "<TavProject><CPU a=\"1\"/></TavProject>");
-  const struct timespec sameTime[2] = {{1000, 0}, {1000, 0}};
-  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), sameTime, 0), 0);
-  std::string error;
-  CHLVXmlReader first(path);
-  ASSERT_TRUE(first.Read(error));
-  first.KeepForNextRead();
-  // Rewritten in place: the same size, and the time set back as a clock tick would leave it.
-  tavtest::WriteFile(path, "<TavProject><CPU a=\"2\"/></TavProject>");
-  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), sameTime, 0), 0);
-  CHLVXmlReader second(path);
-  ASSERT_TRUE(second.Read(error));
-  EXPECT_EQ(CpuAttribute(second), "2");
-}
-
-TEST(XmlReaderKeepTest, TreesOfSeveralFilesAreKeptAndAFileReadThenIsReadAsEver) {
-  tavtest::TempDir dir;
-  const std::string project = dir.Write("project.tvq", "<TavProject><CPU a=\"p\"/></TavProject>");
-  const std::string settings = dir.Write("chip.vemo", "<TavProject><CPU a=\"s\"/></TavProject>");
-  std::string error;
-  for (const std::string& path : {project, settings}) {
-    CHLVXmlReader reader(path);
-    ASSERT_TRUE(reader.Read(error));
-    reader.KeepForNextRead();
-  }
-  CHLVXmlReader again(project);
-  ASSERT_TRUE(again.Read(error));
-  EXPECT_EQ(CpuAttribute(again), "p");
-  again.KeepForNextRead();
-
-  // Whatever is kept, a file that cannot be read or parsed now fails as it would have.
-  tavtest::WriteFile(settings, "<TavProject><CPU a=\"s\"></TavProject>");
-  CHLVXmlReader broken(settings);
-  EXPECT_FALSE(broken.Read(error));
-  EXPECT_EQ(error.rfind("XMLException Error at file \"" + settings + "\", line 1", 0), 0u) << error;
-  ASSERT_EQ(std::remove(project.c_str()), 0);
-  ASSERT_EQ(mkdir(project.c_str(), 0755), 0);
-  CHLVXmlReader gone(project);
-  EXPECT_FALSE(gone.Read(error));
-  EXPECT_EQ(error, "XMLException Error at file \"" + project + "\", line 0\n  Message: cannot open file");
 }
 
 }  // namespace
