@@ -87,7 +87,9 @@ struct FormInfo {
   HWND window;
   char* title;  // host buffer of 255 bytes
   int32_t kind;
+  // A second FormKind the host takes along; the registration passes the kind again.
   int32_t kindAgain;
+  // Always -1; the host gives it no meaning this plug-in relies on.
   int32_t extra;
 };
 
@@ -101,7 +103,7 @@ struct MemUsageRow {
 struct FormCommandData {
   uint32_t id;
   int32_t code;
-  void* extra;
+  void* extra;  // OnCmdMsg's extra data, passed on as it comes
   void* handlerInfo;
 };
 
@@ -149,16 +151,16 @@ struct PluginApi {
   HICON (*LoadPluginIcon)();
   HBITMAP (*LoadPluginBitmap)();
   int32_t (*Command)(uint32_t code, int32_t index, void* data);
-  void (*Reserved1)(int32_t value);
+  void (*Reserved1)(int32_t value);  // its meaning lies with the host; does nothing here
   int32_t (*OpenProject)(const char* path);
   int32_t (*OpenProjectFile)(const char* path);
   int32_t (*NewProject)(int32_t value);
   int32_t (*SaveAs)(const char* path);
   int32_t (*GenerateSources)(const char* outputDir);
-  int32_t (*AuxTask1)(int32_t value);
+  int32_t (*AuxTask1)(int32_t value);  // a host task with an output line callback; nothing to do here
   bool (*Validate)();
-  bool (*AuxTask2)(int32_t value);
-  int32_t (*Reserved2)(int32_t first, int32_t second);
+  bool (*AuxTask2)(int32_t value);  // the same with a yes or no answer; false here
+  int32_t (*Reserved2)(int32_t first, int32_t second);  // its meaning lies with the host; answers 0 here
 };
 
 // The three exports, by the names the host resolves.

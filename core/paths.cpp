@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include <boost/tokenizer.hpp>
@@ -45,8 +46,8 @@ bool ResolveLinks(const std::string& path, std::string* resolved) {
 }
 
 bool IsLink(const std::string& path) {
-  struct stat status {};
-  return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+  std::error_code error;
+  return std::filesystem::is_symlink(std::filesystem::symlink_status(path, error));
 }
 
 // A file written under a temporary name beside its final path and renamed
@@ -151,9 +152,8 @@ class AtomicFileWriter {
 // followed, is never the same file as its source.
 bool SameFile(const std::string& source, const std::string& target, TargetLink links) {
   if (links == TargetLink::kReplace && IsLink(target)) return false;
-  struct stat first {}, second {};
-  return ::stat(source.c_str(), &first) == 0 && ::stat(target.c_str(), &second) == 0 &&
-         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  std::error_code error;
+  return std::filesystem::equivalent(source, target, error);
 }
 
 // Writes the source in full to the writer's temporary file; sameFile, and
@@ -294,6 +294,7 @@ std::string FileSystemPath(const std::string& path) {
   return converted;
 }
 
+// std::filesystem knows no access time, which a copy takes along.
 bool GetFileTimes(const std::string& path, FileTimes* times) {
   struct stat status {};
   if (::stat(FileSystemPath(path).c_str(), &status) != 0) return false;
@@ -328,7 +329,10 @@ bool IsReadableFileAsIs(const char* path) {
 
 int LoadScriptFileAsIs(lua_State* state, const char* path) { return luaL_loadfile(state, path); }
 
-bool FileExists(const std::string& path) { return ::access(FileSystemPath(path).c_str(), F_OK) == 0; }
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(FileSystemPath(path), error);
+}
 
 bool CopyFileBinary(const std::string& source, const std::string& target, std::string* error, TargetLink links) {
   return CopyFileContents(source, target, error, links, nullptr);

@@ -32,6 +32,7 @@ class CZOVApDocument {
   virtual ~CZOVApDocument() = default;
   virtual CZOVAConfigs* GetConfigs() = 0;
   virtual VEMO::CZOVAVemoSettings* GetSettings() = 0;
+  // A slot of the document interface whose meaning lies with the host; it does nothing.
   virtual void ReservedOp() = 0;
   virtual void Reset() = 0;
   virtual bool LoadProject(const char* path) = 0;

@@ -14,7 +14,6 @@ namespace {
 constexpr int kMinTabWidth = 24;
 // The sheet's tab control lies this far inside the sheet's left edge.
 constexpr int kSheetMargin = 7;
-constexpr int kTabTextForm = 2;  // the port letter alone
 
 }  // namespace
 
@@ -79,7 +78,7 @@ void CGPIOView::SetTabTexts(const CCpuLM4FConfigs* configs, int count) {
   CTabCtrl* tabs = m_sheet.GetTabControl();
   for (int port = 0; port < count; ++port) {
     const PortConfig* record = configs ? configs->GetPortConfig(port) : nullptr;
-    CString text = record ? GetPortConfigName(*record, kTabTextForm, -1) : CString();
+    CString text = record ? GetPortConfigName(*record, PortNameForm::kLetter) : CString();
     TCITEM item{};
     item.mask = TCIF_TEXT;
     item.pszText = const_cast<LPSTR>(text.GetString());

@@ -148,7 +148,7 @@ void CPageGPIOPort::InitControls() {
 void CPageGPIOPort::InitPin(int pin, const VEMO::CZOVAVemoComboBox* modeItems,
                             const VEMO::CZOVAVemoElement* portElement, uint16_t attributes) {
   PinControls& controls = m_pins[pin];
-  const CString name = FormatPortName(pin, m_portIndex, 1);
+  const CString name = FormatPortName(m_portIndex, PortNameForm::kPinName, pin);
   controls.label.SetWindowText(name);
   if (modeItems) VEMO::FillComboBox(controls.mode, *modeItems, true);
   m_shown[pin] = false;

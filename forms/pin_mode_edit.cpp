@@ -61,7 +61,7 @@ void CPinModeEdit::DoDataExchange(CDataExchange* dx) {
 
 BOOL CPinModeEdit::OnInitDialog() {
   CZOVApDialog::OnInitDialog();
-  SetWindowText(FormatPortName(m_pin, m_portIndex, 1));
+  SetWindowText(FormatPortName(m_portIndex, PortNameForm::kPinName, m_pin));
   InitControls();
   LoadControls();
   return TRUE;

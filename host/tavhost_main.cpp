@@ -275,9 +275,11 @@ int main(int argc, char** argv) {
   app.add_option("--description", common.description, "the plug-in's description file");
   app.add_option("--module", common.module, "the plug-in module (default: ROOT/plugins/cpu/lm4f/libcpu_lm4f.so)");
   app.add_option("--language", common.language, "user-interface language id")->capture_default_str();
-  std::vector<std::string> hostParams;
+  // Each NAME=VALUE is one entry; the defaults stay unless named again.
+  std::map<std::string, std::string> hostParams;
   app.add_option("--host-param", hostParams,
-                 "NAME=VALUE the host answers for a parameter it holds, repeatable (default: CFG_KNLMSKLVL=32)");
+                 "NAME=VALUE the host answers for a parameter it holds, repeatable (default: CFG_KNLMSKLVL=32)")
+      ->delimiter('=');
 
   std::vector<std::string> chips = {"TM4C123GH6PM:EK-TM4C123GXL", "TM4C1294NCPDT:EK-TM4C1294XL"};
   CLI::App* info = app.add_subcommand("info", "start the plug-in for each chip and show what the host receives");
@@ -308,14 +310,7 @@ int main(int argc, char** argv) {
   picture->add_option("--tab", tab, "click this tab (from 0) of the form's property sheet first");
 
   CLI11_PARSE(app, argc, argv);
-  for (const std::string& assignment : hostParams) {
-    const size_t equals = assignment.find('=');
-    if (equals == std::string::npos) {
-      std::cerr << "tavhost: --host-param takes NAME=VALUE, not " << assignment << "\n";
-      return 2;
-    }
-    common.hostParams[assignment.substr(0, equals)] = assignment.substr(equals + 1);
-  }
+  for (const auto& [key, value] : hostParams) common.hostParams[key] = value;
   common.Resolve();
   ShowMessageBoxesOnStderr();
   if (*info) return RunInfo(common, chips);

@@ -245,7 +245,7 @@ PortConfig MakePortDefaults(int portIndex, const CCpuLM4FPortSettings& portSetti
   TakeCheckStateBit(VEMO::GetGrandChildElement(pinMode, "CFG_PIN_SLE", "IDC_CHK_SLE"), kPinSlewRateControl, attributes);
 
   for (int pin = 0; pin < kPinsPerPort; ++pin) {
-    const CString symbol = "CFG_" + FormatPortName(pin, portIndex, 1);
+    const CString symbol = "CFG_" + FormatPortName(portIndex, PortNameForm::kPinName, pin);
     CString mux;
     mux.Format("IDC_CMB_MUX%d", pin);
     TakeSelectedLowByte(VEMO::GetGrandChildElement(portElement, symbol, mux), port.function[pin]);

@@ -1,6 +1,7 @@
 // The document's port and Ethernet answers and its peripheral queries.
 #include "core/zovap_app.h"
 #include "lm4f/configuration_defaults.h"
+#include "lm4f/configuration_fields.h"
 #include "lm4f/cpu_lm4f_document.h"
 #include "lm4f/ether_host_requests.h"
 #include "model/zova_vemo_combo_box.h"
@@ -43,7 +44,7 @@ int32_t PinValue(Port c) {
 // The enable flag of the pin's mux combo box in the port settings.
 int32_t PinExists(Port c) {
   if (!c.record) return 0;
-  const CString symbol = "CFG_" + FormatPortName(c.pin, c.port, 1);
+  const CString symbol = "CFG_" + FormatPortName(c.port, PortNameForm::kPinName, c.pin);
   CString mux;
   mux.Format("IDC_CMB_MUX%d", c.pin);
   const VEMO::CZOVAVemoElement* element =
@@ -111,6 +112,7 @@ CString EtherOperation(Ether c) {
   return operation ? *operation : CString();
 }
 
+// The Ethernet keys besides its fields (kEtherFields).
 const ParamKey<EtherContext> kEtherKeys[] = {
     {"CFG_PERIPH_ETHER", [](Ether c) -> int32_t { return static_cast<int32_t>(c.configs.m_ethers.size()); }},
     {"CFG_PERIPH_ETHER_USE", &RecordInteger<&EtherConfig::use, EtherContext>},
@@ -120,15 +122,6 @@ const ParamKey<EtherContext> kEtherKeys[] = {
     {"CFG_PERIPH_ETHER_OPS_FUNC", &EtherOperation},
     {"CFG_PERIPH_ETHER_VLAN", [](Ether c) -> int32_t { return Flag(c.configs.m_vlan); }},
     {"CFG_PERIPH_ETHER_VLANID", [](Ether c) -> int32_t { return QueryNetStackVlanId(c.index); }},
-    {"CFG_LM4F_ETHER_INTLVL", &RecordInteger<&EtherConfig::INTLVL, EtherContext>},
-    {"CFG_LM4F_ETHER_PHYID", &RecordInteger<&EtherConfig::PHYID, EtherContext>},
-    {"CFG_LM4F_ETHER_MII", &RecordInteger<&EtherConfig::MII, EtherContext>},
-    {"CFG_LM4F_ETHER_PHYCLK", &RecordInteger<&EtherConfig::PHYCLK, EtherContext>},
-    {"CFG_LM4F_ETHER_PHYMODE", &RecordInteger<&EtherConfig::PHYMODE, EtherContext>},
-    {"CFG_LM4F_ETHER_FILTERMODE", &RecordInteger<&EtherConfig::FILTERMODE, EtherContext>},
-    {"CFG_LM4F_ETHER_CHECKSUM", &RecordInteger<&EtherConfig::CHECKSUM, EtherContext>},
-    {"CFG_LM4F_ETHER_TXBUFFER", &RecordInteger<&EtherConfig::TXBUFFER, EtherContext>},
-    {"CFG_LM4F_ETHER_RXBUFFER", &RecordInteger<&EtherConfig::RXBUFFER, EtherContext>},
     {"CFG_PERIPH_ETHER_RXBUFFER", &RecordInteger<&EtherConfig::RXBUFFER, EtherContext>},
     {"CFG_PERIPH_ETHER_SNMP_USE", [](Ether) -> int32_t { return Flag(QueryNetStackSnmpUse()); }},
 };
@@ -155,7 +148,8 @@ ParamOutcome CCpuLM4FDocument::GetEtherParam(const char* name, int32_t type, int
     return ParamOutcome::kAnswered;
   }
   const EtherContext context{m_configs, m_settings, ListEntry(m_configs.m_ethers, index), index};
-  return AnswerFromTable(kEtherKeys, ParamRequest{name, type, index, mode, out}, context);
+  return AnswerFromTables(kEtherKeys, kEtherFields, ParamRequest{name, type, index, mode, out}, context,
+                          context.record);
 }
 
 int32_t CCpuLM4FDocument::QueryPeripheral(PeripheralQuery* query) {

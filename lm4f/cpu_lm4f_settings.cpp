@@ -102,5 +102,5 @@ const VEMO::CZOVAVemoElement* GetPinModeElement(const CCpuLM4FPortSettings& port
 }
 
 const VEMO::CZOVAVemoElement* FindPortElement(const CCpuLM4FPortSettings& portSettings, int portIndex) {
-  return VEMO::GetChildElement(&portSettings, FormatPortName(-1, portIndex, 1));
+  return VEMO::GetChildElement(&portSettings, FormatPortName(portIndex, PortNameForm::kPinName));
 }

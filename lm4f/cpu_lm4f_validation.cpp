@@ -129,7 +129,9 @@ class ConfigurationChecks {
     for (const PortConfig& port : m_configs.m_ports) {
       if (!port.IsInUse()) continue;
       for (int pin = 0; pin < kPinsPerPort; ++pin) {
-        if (LacksFunction(port.mode[pin], port.function[pin])) pins += GetPortConfigName(port, 1, pin) + ",";
+        if (LacksFunction(port.mode[pin], port.function[pin])) {
+          pins += GetPortConfigName(port, PortNameForm::kPinName, pin) + ",";
+        }
       }
     }
     if (pins.IsEmpty()) return;

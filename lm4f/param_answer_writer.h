@@ -10,9 +10,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <variant>
 
 #include "core/host_protocol.h"
+#include "lm4f/record_field.h"
 
 // What a group did with a request.
 enum class ParamOutcome {
@@ -87,6 +89,43 @@ ParamOutcome AnswerFromTable(const ParamKey<Context> (&table)[N], const ParamReq
     return writer.CanWriteText() ? writer.WriteText(text(context)) : ParamOutcome::kRefused;
   }
   return ParamOutcome::kNotMine;
+}
+
+// The answer of a field of the record, null beyond its list: a text field as
+// a text, any other as an integer (a flag 1 or 0); 0 or the empty text
+// without a record.
+template <typename Value>
+ParamOutcome WriteFieldAnswer(const ParamAnswerWriter& writer, const Value* value) {
+  if constexpr (std::is_same_v<Value, CString>) {
+    return writer.CanWriteText() ? writer.WriteText(value ? *value : CString()) : ParamOutcome::kRefused;
+  } else {
+    return writer.CanWriteInteger() ? writer.WriteInteger(value ? static_cast<int32_t>(*value) : 0)
+                                    : ParamOutcome::kRefused;
+  }
+}
+
+// Answers the request from a record's field table (configuration_fields.h)
+// as AnswerFromTable answers from a key table.
+template <typename Record, size_t N>
+ParamOutcome AnswerFromFields(const RecordField<Record> (&fields)[N], const ParamRequest& request,
+                              const Record* record) {
+  for (const RecordField<Record>& field : fields) {
+    if (std::strcmp(field.key, request.name) != 0) continue;
+    const ParamAnswerWriter writer(request);
+    return std::visit(
+        [&](const auto& binding) { return WriteFieldAnswer(writer, record ? &(record->*binding.member) : nullptr); },
+        field.binding);
+  }
+  return ParamOutcome::kNotMine;
+}
+
+// A group of both tables: its own keys first, so a field whose answer
+// follows a rule of its own is answered by the rule; then the fields.
+template <typename Context, size_t N, typename Record, size_t M>
+ParamOutcome AnswerFromTables(const ParamKey<Context> (&keys)[N], const RecordField<Record> (&fields)[M],
+                              const ParamRequest& request, const Context& context, const Record* record) {
+  const ParamOutcome outcome = AnswerFromTable(keys, request, context);
+  return outcome == ParamOutcome::kNotMine ? AnswerFromFields(fields, request, record) : outcome;
 }
 
 // Value functions of the members of a record that the context may lack

@@ -30,24 +30,24 @@ void PortConfig::UnpackPin(int pin, uint32_t pad) {
   attributes[pin] = static_cast<uint16_t>(pad & 0x7FFF);
 }
 
-CString FormatPortName(int pin, int portIndex, int form) {
+CString FormatPortName(int portIndex, PortNameForm form, int pin) {
   const char letter = static_cast<char>('A' + portIndex);
   CString name;
   switch (form) {
-    case 0: name.Format("PORT%c", letter); break;
-    case 1:
+    case PortNameForm::kPortWord: name.Format("PORT%c", letter); break;
+    case PortNameForm::kPinName:
       if (pin >= 0) {
         name.Format("P%c%d", letter, pin);
       } else {
         name.Format("P%c", letter);
       }
       break;
-    case 2: name.Format("%c", letter); break;
+    case PortNameForm::kLetter: name.Format("%c", letter); break;
     default: break;
   }
   return name;
 }
 
-CString GetPortConfigName(const PortConfig& port, int form, int pin) {
-  return FormatPortName(pin, port.letter - 'A', form);
+CString GetPortConfigName(const PortConfig& port, PortNameForm form, int pin) {
+  return FormatPortName(port.letter - 'A', form, pin);
 }

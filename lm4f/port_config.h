@@ -49,7 +49,17 @@ struct PortConfig {
   void UnpackPin(int pin, uint32_t pad);
 };
 
-// "PORT%C" (form 0), "P%C%d" or "P%C" for a negative pin (form 1), "%C" (form 2),
-// empty for any other form; the letter is 'A' + the port index.
-CString FormatPortName(int pin, int portIndex, int form);
-CString GetPortConfigName(const PortConfig& port, int form, int pin);
+// The forms of a port's or a pin's name, for the port with the letter A.
+enum class PortNameForm {
+  kPortWord = 0,  // "PORTA": the project file's Port element
+  kPinName = 1,   // "PA3" for pin 3, "PA" for the whole port: the port settings' and the forms' names
+  kLetter = 2,    // "A": the GPIO form's tab
+};
+
+// The pin of a name that stands for the whole port.
+constexpr int kWholePort = -1;
+
+// The name of the port at the index (letter 'A' + index), or of its pin in
+// the pin-name form; empty for a value outside the enumeration.
+CString FormatPortName(int portIndex, PortNameForm form, int pin = kWholePort);
+CString GetPortConfigName(const PortConfig& port, PortNameForm form, int pin = kWholePort);

@@ -1,11 +1,14 @@
 #include "lm4f/project_reader.h"
 
+#include <variant>
+
 #include <boost/regex.hpp>
 
 #include "core/hlv_xml_reader.h"
 #include "core/text_helpers.h"
 #include "lm4f/chip_families.h"
 #include "lm4f/configuration_defaults.h"
+#include "lm4f/configuration_fields.h"
 #include "lm4f/cpu_lm4f_settings.h"
 #include "model/vemo_node.h"
 
@@ -17,24 +20,41 @@ const std::string* KeyText(const PTree& node, const char* key) {
   return child ? &child->data() : nullptr;
 }
 
-int32_t IntKey(const PTree& node, const char* key, int32_t fallback) {
-  const std::string* text = KeyText(node, key);
-  return text ? WholeDecimalToInt(*text, fallback) : fallback;
-}
-
-uint32_t UnsignedKey(const PTree& node, const char* key, uint32_t fallback) {
+// A field's value from the key's text by the field's kind; the fallback for
+// a missing or unreadable one.
+uint32_t ReadKey(const PTree& node, const char* key, FieldKind, uint32_t fallback) {
   const std::string* text = KeyText(node, key);
   return text ? WholeDecimalToUnsigned(*text, fallback) : fallback;
 }
 
-bool BoolKey(const PTree& node, const char* key, bool fallback) {
+int32_t ReadKey(const PTree& node, const char* key, FieldKind kind, int32_t fallback) {
+  if (kind == FieldKind::kUnsigned) {
+    return static_cast<int32_t>(ReadKey(node, key, kind, static_cast<uint32_t>(fallback)));
+  }
+  const std::string* text = KeyText(node, key);
+  return text ? WholeDecimalToInt(*text, fallback) : fallback;
+}
+
+bool ReadKey(const PTree& node, const char* key, FieldKind, bool fallback) {
   const std::string* text = KeyText(node, key);
   return text ? BooleanTextToBool(*text, fallback) : fallback;
 }
 
-CString TextKey(const PTree& node, const char* key, const char* fallback) {
+CString ReadKey(const PTree& node, const char* key, FieldKind, const CString& fallback) {
   const std::string* text = KeyText(node, key);
-  return text ? CString(*text) : CString(fallback);
+  return text ? CString(*text) : fallback;
+}
+
+// Every field of the table from the element's keys.
+template <typename Record, size_t N>
+void ReadFields(const PTree& node, const RecordField<Record> (&fields)[N], Record& record) {
+  for (const RecordField<Record>& field : fields) {
+    std::visit(
+        [&](const auto& binding) {
+          record.*binding.member = ReadKey(node, field.key, field.kind, binding.FallbackValue());
+        },
+        field.binding);
+  }
 }
 
 bool BoolAttribute(const PTree& node, const char* name, bool fallback) {
@@ -56,10 +76,7 @@ const PTree* SectionElement(const PTree& node, const char* key) {
 }
 
 void ReadProjectCore(const PTree& node, CPU::Ostrel::CZOVACpuCortexM& core) {
-  core.preemption_bits = static_cast<int32_t>(UnsignedKey(node, "CFG_PREEMPTION", 4));
-  core.systick_use = BoolKey(node, "CFG_SYSTICK_USE", true);
-  core.systick_level = static_cast<int32_t>(UnsignedKey(node, "CFG_SYSTICK_INTLVL", 255));
-  core.sleep_mode = BoolKey(node, "CFG_SLEEP_MODE", false);
+  ReadFields(node, kCoreFields, core);
   core.exceptions.clear();
   VEMO::ForEachChildElement(node, [&core](const std::string& name, const PTree& child) {
     if (name != "Exception") return;
@@ -141,65 +158,21 @@ void ReadCortexMException(const PTree& node, CPU::Ostrel::CZOVACpuCortexM::Excep
   exception.default_handler = AttributeText(node, "default");
 }
 
-void ReadProjectClock123(const PTree& node, CLM4FClock& clock) {
-  clock.MOSC = UnsignedKey(node, "CFG_LM4F_MOSC", 4000000);
-  clock.PLLCFG_M = TextKey(node, "CFG_LM4F_PLLCFG_M", "50");
-  clock.PLLCFG_N = UnsignedKey(node, "CFG_LM4F_PLLCFG_N", 0);
-  clock.RSC = IntKey(node, "CFG_LM4F_RSC", 0);
-  clock.BYPASS = IntKey(node, "CFG_LM4F_BYPASS", 0);
-  clock.USEDIV = IntKey(node, "CFG_LM4F_USEDIV", 0);
-  clock.SYSDIV = TextKey(node, "CFG_LM4F_SYSDIV", "2");
-  clock.SYSDIV2 = TextKey(node, "CFG_LM4F_SYSDIV2", "2.5");
-}
+void ReadProjectClock123(const PTree& node, CLM4FClock& clock) { ReadFields(node, kTm4c123ClockFields, clock); }
 
-void ReadProjectClock129(const PTree& node, CLM4FClock& clock) {
-  clock.MOSC = UnsignedKey(node, "CFG_LM4F_MOSC", 4000000);
-  clock.MINT = IntKey(node, "CFG_LM4F_MINT", 0);
-  clock.MFRAC = IntKey(node, "CFG_LM4F_MFRAC", 0);
-  clock.N = IntKey(node, "CFG_LM4F_N", 0);
-  clock.Q = IntKey(node, "CFG_LM4F_Q", 0);
-  clock.MINT2 = IntKey(node, "CFG_LM4F_MINT2", 0);
-  clock.MFRAC2 = IntKey(node, "CFG_LM4F_MFRAC2", 0);
-  clock.N2 = IntKey(node, "CFG_LM4F_N2", 0);
-  clock.Q2 = IntKey(node, "CFG_LM4F_Q2", 0);
-  clock.RSC = IntKey(node, "CFG_LM4F_RSC", 0);
-  clock.PLLSRC = IntKey(node, "CFG_LM4F_PLLSRC", 0);
-  clock.USEPLL = IntKey(node, "CFG_LM4F_USEPLL", 0);
-  clock.PLLVCO = IntKey(node, "CFG_LM4F_PLLVCO", 0);
-  clock.ALTCLK = IntKey(node, "CFG_LM4F_ALTCLK", 0);
-  clock.PSYSDIV = IntKey(node, "CFG_LM4F_PSYSDIV", 0);
-  clock.OSYSDIV = IntKey(node, "CFG_LM4F_OSYSDIV", 0);
-}
+void ReadProjectClock129(const PTree& node, CLM4FClock& clock) { ReadFields(node, kTm4c129ClockFields, clock); }
 
 void ReadProjectUart(const PTree& node, UartConfig& uart) {
   uart.name = AttributeText(node, "name");
   uart.use = BoolAttribute(node, "enable", false);
-  uart.deviceId = TextKey(node, "CFG_LM4F_UARTID", "DID_UART");
-  uart.INTLVL = IntKey(node, "CFG_LM4F_UART_INTLVL", 240);
-  uart.TXBUFSZ = IntKey(node, "CFG_LM4F_UART_TXBUFSZ", 256);
-  uart.RXBUFSZ = IntKey(node, "CFG_LM4F_UART_RXBUFSZ", 256);
-  uart.XOFF = IntKey(node, "CFG_LM4F_UART_XOFF", 192);
-  uart.XON = IntKey(node, "CFG_LM4F_UART_XON", 64);
-  uart.FIFO_TX = BoolKey(node, "CFG_LM4F_UART_FIFO_TX", false);
-  uart.FIFO_RX = BoolKey(node, "CFG_LM4F_UART_FIFO_RX", false);
-  uart.FIFO_RTRG = IntKey(node, "CFG_LM4F_UART_FIFO_RTRG", 8);
-  uart.RELOCATE = IntKey(node, "CFG_LM4F_UART_RELOCATE", 0);
-  uart.HARDFLOW = BoolKey(node, "CFG_LM4F_UART_HARDFLOW", false);
-  uart.CLKSRC = IntKey(node, "CFG_LM4F_UART_CLKSRC", 0);
+  ReadFields(node, kUartFields, uart);
 }
 
 void ReadProjectEther(const PTree& node, EtherConfig& ether) {
+  // Without a name attribute the channel is named as the first, not left unnamed as a new record is.
   ether.name = AttributeText(node, "name", "Ethernet0");
   ether.use = BoolAttribute(node, "enable", false);
-  ether.INTLVL = IntKey(node, "CFG_LM4F_ETHER_INTLVL", 240);
-  ether.PHYID = IntKey(node, "CFG_LM4F_ETHER_PHYID", 1);
-  ether.MII = IntKey(node, "CFG_LM4F_ETHER_MII", 0);
-  ether.PHYCLK = IntKey(node, "CFG_LM4F_ETHER_PHYCLK", 1);
-  ether.PHYMODE = IntKey(node, "CFG_LM4F_ETHER_PHYMODE", 0);
-  ether.FILTERMODE = IntKey(node, "CFG_LM4F_ETHER_FILTERMODE", 0);
-  ether.CHECKSUM = IntKey(node, "CFG_LM4F_ETHER_CHECKSUM", 3);
-  ether.TXBUFFER = IntKey(node, "CFG_LM4F_ETHER_TXBUFFER", 4);
-  ether.RXBUFFER = IntKey(node, "CFG_LM4F_ETHER_RXBUFFER", 4);
+  ReadFields(node, kEtherFields, ether);
 }
 
 void ReadProjectPort(const PTree& node, std::vector<PortConfig>& ports) {

@@ -1,6 +1,7 @@
 // Reading the CPU section of a project file (or of an XML export) into the
 // configuration. Every key is optional: a missing or unreadable value takes
-// the reader's default for that key.
+// the reader's default for that key (the fallback column of the field tables,
+// configuration_fields.h).
 #pragma once
 
 #include <vector>

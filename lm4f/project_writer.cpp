@@ -1,6 +1,7 @@
 // Writing the CPU section of the project file and of the XML export.
 #include <sstream>
 #include <string>
+#include <variant>
 
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -11,6 +12,7 @@
 #include "core/ptree_helpers.h"
 #include "core/tav_ost_cpu_lm4f.h"
 #include "lm4f/chip_families.h"
+#include "lm4f/configuration_fields.h"
 #include "lm4f/cpu_lm4f_configs.h"
 
 namespace {
@@ -26,6 +28,24 @@ std::string Decimal(int32_t value) { return std::to_string(value); }
 std::string Unsigned(uint32_t value) { return std::to_string(value); }
 std::string Boolean(bool value) { return value ? "true" : "false"; }
 
+// A field's value as text by the field's kind.
+std::string FieldText(FieldKind, uint32_t value) { return Unsigned(value); }
+std::string FieldText(FieldKind kind, int32_t value) {
+  return kind == FieldKind::kUnsigned ? Unsigned(static_cast<uint32_t>(value)) : Decimal(value);
+}
+std::string FieldText(FieldKind, bool value) { return Boolean(value); }
+std::string FieldText(FieldKind, const CString& value) { return value.str(); }
+
+// One element per field of the table, in the table's order.
+template <typename Record, size_t N>
+void AppendFields(PTree& node, const RecordField<Record> (&fields)[N], const Record& record) {
+  for (const RecordField<Record>& field : fields) {
+    std::visit(
+        [&](const auto& binding) { AppendElement(node, field.key, FieldText(field.kind, record.*binding.member)); },
+        field.binding);
+  }
+}
+
 void WriteChip(PTree& cpu) {
   const CTavOstCpuLM4F* app = GetPluginApplication();
   PTree& chip = AppendElement(cpu, "chip");
@@ -36,10 +56,7 @@ void WriteChip(PTree& cpu) {
 
 void WriteCore(PTree& cpu, const CPU::Ostrel::CZOVACpuCortexM& model) {
   PTree& core = AppendElement(cpu, "Core");
-  AppendElement(core, "CFG_PREEMPTION", Unsigned(static_cast<uint32_t>(model.preemption_bits)));
-  AppendElement(core, "CFG_SYSTICK_USE", Boolean(model.systick_use));
-  AppendElement(core, "CFG_SYSTICK_INTLVL", Unsigned(static_cast<uint32_t>(model.systick_level)));
-  AppendElement(core, "CFG_SLEEP_MODE", Boolean(model.sleep_mode));
+  AppendFields(core, kCoreFields, model);
   for (const CPU::Ostrel::CZOVACpuCortexM::Exception& entry : model.exceptions) {
     PTree& exception = AppendElement(core, "Exception");
     SetAttributeText(exception, "no", Decimal(entry.no));
@@ -49,38 +66,12 @@ void WriteCore(PTree& cpu, const CPU::Ostrel::CZOVACpuCortexM& model) {
   }
 }
 
-void WriteClock123(PTree& cpu, const CLM4FClock& clock) {
+// The id names the chip family whose table the element holds.
+template <size_t N>
+void WriteClock(PTree& cpu, const char* id, const RecordField<CLM4FClock> (&fields)[N], const CLM4FClock& clock) {
   PTree& node = AppendElement(cpu, "Clock");
-  SetAttributeText(node, "id", "TM4C123");
-  AppendElement(node, "CFG_LM4F_MOSC", Unsigned(clock.MOSC));
-  AppendElement(node, "CFG_LM4F_PLLCFG_M", clock.PLLCFG_M.str());
-  AppendElement(node, "CFG_LM4F_PLLCFG_N", Unsigned(clock.PLLCFG_N));
-  AppendElement(node, "CFG_LM4F_RSC", Decimal(clock.RSC));
-  AppendElement(node, "CFG_LM4F_BYPASS", Decimal(clock.BYPASS));
-  AppendElement(node, "CFG_LM4F_USEDIV", Decimal(clock.USEDIV));
-  AppendElement(node, "CFG_LM4F_SYSDIV", clock.SYSDIV.str());
-  AppendElement(node, "CFG_LM4F_SYSDIV2", clock.SYSDIV2.str());
-}
-
-void WriteClock129(PTree& cpu, const CLM4FClock& clock) {
-  PTree& node = AppendElement(cpu, "Clock");
-  SetAttributeText(node, "id", "TM4C129");
-  AppendElement(node, "CFG_LM4F_MOSC", Unsigned(clock.MOSC));
-  AppendElement(node, "CFG_LM4F_MINT", Decimal(clock.MINT));
-  AppendElement(node, "CFG_LM4F_MFRAC", Decimal(clock.MFRAC));
-  AppendElement(node, "CFG_LM4F_N", Decimal(clock.N));
-  AppendElement(node, "CFG_LM4F_Q", Decimal(clock.Q));
-  AppendElement(node, "CFG_LM4F_MINT2", Decimal(clock.MINT2));
-  AppendElement(node, "CFG_LM4F_MFRAC2", Decimal(clock.MFRAC2));
-  AppendElement(node, "CFG_LM4F_N2", Decimal(clock.N2));
-  AppendElement(node, "CFG_LM4F_Q2", Decimal(clock.Q2));
-  AppendElement(node, "CFG_LM4F_RSC", Decimal(clock.RSC));
-  AppendElement(node, "CFG_LM4F_PLLSRC", Decimal(clock.PLLSRC));
-  AppendElement(node, "CFG_LM4F_USEPLL", Decimal(clock.USEPLL));
-  AppendElement(node, "CFG_LM4F_PLLVCO", Decimal(clock.PLLVCO));
-  AppendElement(node, "CFG_LM4F_ALTCLK", Decimal(clock.ALTCLK));
-  AppendElement(node, "CFG_LM4F_PSYSDIV", Decimal(clock.PSYSDIV));
-  AppendElement(node, "CFG_LM4F_OSYSDIV", Decimal(clock.OSYSDIV));
+  SetAttributeText(node, "id", id);
+  AppendFields(node, fields, clock);
 }
 
 // The record's own name text is not written: the name follows the position.
@@ -88,18 +79,7 @@ void WriteUart(PTree& cpu, const UartConfig& uart, size_t index) {
   PTree& node = AppendElement(cpu, "UART");
   SetAttributeText(node, "name", "UART" + std::to_string(index));
   SetAttributeText(node, "enable", Boolean(uart.use));
-  AppendElement(node, "CFG_LM4F_UARTID", uart.deviceId.str());
-  AppendElement(node, "CFG_LM4F_UART_INTLVL", Decimal(uart.INTLVL));
-  AppendElement(node, "CFG_LM4F_UART_TXBUFSZ", Decimal(uart.TXBUFSZ));
-  AppendElement(node, "CFG_LM4F_UART_RXBUFSZ", Decimal(uart.RXBUFSZ));
-  AppendElement(node, "CFG_LM4F_UART_XOFF", Decimal(uart.XOFF));
-  AppendElement(node, "CFG_LM4F_UART_XON", Decimal(uart.XON));
-  AppendElement(node, "CFG_LM4F_UART_FIFO_TX", Boolean(uart.FIFO_TX));
-  AppendElement(node, "CFG_LM4F_UART_FIFO_RX", Boolean(uart.FIFO_RX));
-  AppendElement(node, "CFG_LM4F_UART_FIFO_RTRG", Decimal(uart.FIFO_RTRG));
-  AppendElement(node, "CFG_LM4F_UART_RELOCATE", Decimal(uart.RELOCATE));
-  AppendElement(node, "CFG_LM4F_UART_HARDFLOW", Boolean(uart.HARDFLOW));
-  AppendElement(node, "CFG_LM4F_UART_CLKSRC", Decimal(uart.CLKSRC));
+  AppendFields(node, kUartFields, uart);
 }
 
 std::string PadText(uint32_t pad, PadFormat format) {
@@ -114,10 +94,10 @@ std::string PadText(uint32_t pad, PadFormat format) {
 
 void WritePort(PTree& cpu, const PortConfig& port, PadFormat format) {
   PTree& node = AppendElement(cpu, "Port");
-  SetAttributeText(node, "name", GetPortConfigName(port, 0, -1).str());
+  SetAttributeText(node, "name", GetPortConfigName(port, PortNameForm::kPortWord).str());
   for (int pin = 0; pin < kPinsPerPort; ++pin) {
     PTree& pad = AppendElement(node, "pad", PadText(port.PackPin(pin), format));
-    SetAttributeText(pad, "name", GetPortConfigName(port, 1, pin).str());
+    SetAttributeText(pad, "name", GetPortConfigName(port, PortNameForm::kPinName, pin).str());
   }
 }
 
@@ -125,15 +105,7 @@ void WriteEther(PTree& cpu, const EtherConfig& ether) {
   PTree& node = AppendElement(cpu, "Ethernet");
   SetAttributeText(node, "name", ether.name.str());
   SetAttributeText(node, "enable", Boolean(ether.use));
-  AppendElement(node, "CFG_LM4F_ETHER_INTLVL", Decimal(ether.INTLVL));
-  AppendElement(node, "CFG_LM4F_ETHER_PHYID", Decimal(ether.PHYID));
-  AppendElement(node, "CFG_LM4F_ETHER_MII", Decimal(ether.MII));
-  AppendElement(node, "CFG_LM4F_ETHER_PHYCLK", Decimal(ether.PHYCLK));
-  AppendElement(node, "CFG_LM4F_ETHER_PHYMODE", Decimal(ether.PHYMODE));
-  AppendElement(node, "CFG_LM4F_ETHER_FILTERMODE", Decimal(ether.FILTERMODE));
-  AppendElement(node, "CFG_LM4F_ETHER_CHECKSUM", Decimal(ether.CHECKSUM));
-  AppendElement(node, "CFG_LM4F_ETHER_TXBUFFER", Decimal(ether.TXBUFFER));
-  AppendElement(node, "CFG_LM4F_ETHER_RXBUFFER", Decimal(ether.RXBUFFER));
+  AppendFields(node, kEtherFields, ether);
 }
 
 void AppendCpuSection(PTree& root, const CCpuLM4FConfigs& configs, PadFormat format) {
@@ -143,9 +115,9 @@ void AppendCpuSection(PTree& root, const CCpuLM4FConfigs& configs, PadFormat for
   WriteChip(cpu);
   WriteCore(cpu, configs.m_core);
   if (IsTm4c123Family()) {
-    WriteClock123(cpu, configs.m_clock);
+    WriteClock(cpu, "TM4C123", kTm4c123ClockFields, configs.m_clock);
   } else if (IsTm4c129()) {
-    WriteClock129(cpu, configs.m_clock);
+    WriteClock(cpu, "TM4C129", kTm4c129ClockFields, configs.m_clock);
   }
   for (size_t i = 0; i < configs.m_uarts.size(); ++i) WriteUart(cpu, configs.m_uarts[i], i);
   for (const PortConfig& port : configs.m_ports) {

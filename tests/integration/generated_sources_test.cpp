@@ -2,8 +2,9 @@
 // the project, generate its sources, and compare every generated file with
 // the expected one checked in under tests/fixtures/generated/<board>. The
 // expected files change only on purpose: TAV_REGENERATE_EXPECTED=1 writes
-// them anew. The generated C files compile for the target when the cross
-// compiler is installed.
+// them anew, and the rewrite is reviewed as a diff (git diff
+// tests/fixtures/generated) before it is committed. The generated C files
+// compile for the target when the cross compiler is installed.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>

@@ -6,7 +6,7 @@
 #include <tavwin/message_box.h>
 
 #include "tests/integration/plugin_fixture.h"
-#include "tests/lm4f/file_size_limit.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 

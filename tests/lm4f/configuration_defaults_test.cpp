@@ -238,7 +238,7 @@ struct PinExpectation {
 
 void ExpectPins(const PortConfig& port, std::initializer_list<PinExpectation> pins) {
   for (const PinExpectation& pin : pins) {
-    SCOPED_TRACE(GetPortConfigName(port, 1, pin.pin).str());
+    SCOPED_TRACE(GetPortConfigName(port, PortNameForm::kPinName, pin.pin).str());
     EXPECT_EQ(port.mode[pin.pin], pin.mode);
     EXPECT_EQ(port.function[pin.pin], pin.function);
     EXPECT_EQ(port.level[pin.pin], 0);

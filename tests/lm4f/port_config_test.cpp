@@ -5,14 +5,14 @@
 namespace {
 
 TEST(PortConfigTest, PortNames) {
-  EXPECT_EQ(FormatPortName(3, 2, 1), "PC3");
-  EXPECT_EQ(FormatPortName(-1, 0, 1), "PA");
-  EXPECT_EQ(FormatPortName(0, 5, 0), "PORTF");
-  EXPECT_EQ(FormatPortName(7, 1, 2), "B");
-  EXPECT_EQ(FormatPortName(7, 1, 3), "");
+  EXPECT_EQ(FormatPortName(2, PortNameForm::kPinName, 3), "PC3");
+  EXPECT_EQ(FormatPortName(0, PortNameForm::kPinName), "PA");
+  EXPECT_EQ(FormatPortName(5, PortNameForm::kPortWord, 0), "PORTF");
+  EXPECT_EQ(FormatPortName(1, PortNameForm::kLetter, 7), "B");
+  EXPECT_EQ(FormatPortName(1, static_cast<PortNameForm>(3), 7), "");
   PortConfig port;
   port.letter = 'P';
-  EXPECT_EQ(GetPortConfigName(port, 1, 1), "PP1");
+  EXPECT_EQ(GetPortConfigName(port, PortNameForm::kPinName, 1), "PP1");
 }
 
 TEST(PortConfigTest, PadPacking) {

@@ -245,7 +245,8 @@ TEST_F(ProjectReaderTest, PinsDerivedFromTheUartsOfBothFamilies) {
             expected = (expected & 0x0000FFFFu) | 0x82000000u | static_cast<uint32_t>(derived.function) << 16;
           }
         }
-        EXPECT_EQ(configs.m_ports[port].PackPin(pin), expected) << GetPortConfigName(configs.m_ports[port], 1, pin);
+        EXPECT_EQ(configs.m_ports[port].PackPin(pin), expected)
+            << GetPortConfigName(configs.m_ports[port], PortNameForm::kPinName, pin);
       }
     }
     const bool derived =
