@@ -1,41 +1,33 @@
 #include "core/xml_nesting.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
-// The classes of characters the scan tells apart, one table lookup each.
-enum CharClass : unsigned char { kSpace = 1, kName = 2, kAttributeName = 4 };
+// The classes of characters as function objects, so a search by one is one
+// loop with the test inside.
+constexpr auto IsXmlSpace = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; };
 
-struct CharClasses {
-  unsigned char of[256] = {};
-  constexpr CharClasses() {
-    for (int ch = 0; ch < 256; ++ch) {
-      const bool space = ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
-      // The parser's element names: anything but white space, "/", ">", "?" and zero.
-      const bool name = ch != '\0' && !space && ch != '/' && ch != '>' && ch != '?';
-      // Its attribute names also end at "<", "=" and "!".
-      const bool attributeName = name && ch != '<' && ch != '=' && ch != '!';
-      of[ch] = static_cast<unsigned char>((space ? kSpace : 0) | (name ? kName : 0) |
-                                          (attributeName ? kAttributeName : 0));
-    }
-  }
+// The parser's element names: anything but white space, "/", ">", "?" and zero.
+constexpr auto IsNameChar = [](char ch) {
+  return ch != '\0' && !IsXmlSpace(ch) && ch != '/' && ch != '>' && ch != '?';
 };
-constexpr CharClasses kCharClasses;
 
-bool Is(char ch, CharClass charClass) { return (kCharClasses.of[static_cast<unsigned char>(ch)] & charClass) != 0; }
-bool IsXmlSpace(char ch) { return Is(ch, kSpace); }
-bool IsNameChar(char ch) { return Is(ch, kName); }
-bool IsAttributeNameChar(char ch) { return Is(ch, kAttributeName); }
+// Its attribute names also end at "<", "=" and "!".
+constexpr auto IsAttributeNameChar = [](char ch) { return IsNameChar(ch) && ch != '<' && ch != '=' && ch != '!'; };
 
 bool StartsWith(const char* p, const char* prefix) { return std::strncmp(p, prefix, std::strlen(prefix)) == 0; }
 
 // One pass over the text as the parser's states go: the document level, an
 // element's contents, and the markup after a "<". A malformed text ends the
-// pass where the parser raises its error.
+// pass where the parser raises its error. Searches stop at the text's first
+// zero byte, found once, so no search reads the rest of the text again.
 class NestingScan {
  public:
-  NestingScan(const std::string& text, size_t limit) : text_(text.c_str()), p_(text_), limit_(limit) {}
+  NestingScan(const std::string& text, size_t limit)
+      : text_(text.c_str()), end_(text_ + std::strlen(text_)), p_(text_), limit_(limit) {}
 
   XmlNestingExcess Run() {
     if (StartsWith(p_, "\xEF\xBB\xBF")) p_ += 3;
@@ -53,27 +45,35 @@ class NestingScan {
       }
       // Text is an element's content; the document level holds none.
       if (depth_ == 0) return {};
-      const char* markup = std::strchr(p_, '<');
-      p_ = markup ? markup : p_ + std::strlen(p_);
+      const char* next = Find(p_, '<');
+      p_ = next ? next : end_;
     }
   }
 
  private:
-  void SkipSpace() {
-    while (IsXmlSpace(*p_)) ++p_;
+  // Skips a run of one class of characters (a class without the zero).
+  template <typename Class>
+  void SkipWhile(Class inClass) {
+    p_ = std::find_if_not(p_, end_, inClass);
+  }
+
+  void SkipSpace() { SkipWhile(IsXmlSpace); }
+
+  const char* Find(const char* from, char ch) const {
+    return static_cast<const char*>(std::memchr(from, ch, static_cast<size_t>(end_ - from)));
   }
 
   // Skips to just past the terminator; false at the end of the text.
-  bool SkipPast(const char* terminator) {
-    const char* found = std::strstr(p_, terminator);
-    if (!found) return false;
-    p_ = found + std::strlen(terminator);
+  bool SkipPast(std::string_view terminator) {
+    const size_t found = std::string_view(p_, static_cast<size_t>(end_ - p_)).find(terminator);
+    if (found == std::string_view::npos) return false;
+    p_ += found + terminator.size();
     return true;
   }
 
   bool CloseElement() {
     p_ += 2;
-    while (IsNameChar(*p_)) ++p_;
+    SkipWhile(IsNameChar);
     SkipSpace();
     if (*p_ != '>') return false;
     ++p_;
@@ -120,7 +120,7 @@ class NestingScan {
 
   bool Element(const char* start) {
     const char* name = p_;
-    while (IsNameChar(*p_)) ++p_;
+    SkipWhile(IsNameChar);
     if (p_ == name) return false;
     SkipSpace();
     while (IsAttributeNameChar(*p_)) {
@@ -141,14 +141,14 @@ class NestingScan {
   }
 
   bool Attribute() {
-    while (IsAttributeNameChar(*p_)) ++p_;
+    SkipWhile(IsAttributeNameChar);
     SkipSpace();
     if (*p_ != '=') return false;
     ++p_;
     SkipSpace();
     const char quote = *p_;
     if (quote != '"' && quote != '\'') return false;
-    const char* end = std::strchr(p_ + 1, quote);
+    const char* end = Find(p_ + 1, quote);
     if (!end) return false;
     p_ = end + 1;
     SkipSpace();
@@ -170,6 +170,7 @@ class NestingScan {
   }
 
   const char* text_;
+  const char* end_;
   const char* p_;
   size_t limit_;
   size_t depth_ = 0;

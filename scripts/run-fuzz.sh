@@ -16,27 +16,50 @@ targets=(project_file cpu_section chip_settings port_settings ether_settings
          description_file chip_file number_texts script_functions)
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/%/_fuzzer}"
 
-export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# While searching, AddressSanitizer keeps two frames of the stack of each
+# allocation and release (collecting the whole stack of every allocation
+# took a third of the time of a run); a finding is run again with whole
+# stacks.
+search_asan=detect_leaks=1:strict_string_checks=1:malloc_context_size=2
+report_asan=detect_leaks=1:strict_string_checks=1
+limits=(-timeout=10 -rss_limit_mb=4096 -max_len=8192)
+
+# The report of a finding: each input it kept run again, or, when it kept
+# none (a leak seen as the run ended), every input of the corpus with leaks
+# looked for after each.
+report_finding() {
+  local target=$1 corpus=$2 findings=$3 report=$4
+  local inputs=("$findings"/*)
+  if [ -e "${inputs[0]}" ]; then
+    ASAN_OPTIONS=$report_asan "$build/fuzz/${target}_fuzzer" "${limits[@]}" "${inputs[@]}" >"$report" 2>&1 || true
+  else
+    ASAN_OPTIONS=$report_asan "$build/fuzz/${target}_fuzzer" "${limits[@]}" -runs=0 -detect_leaks=1 \
+      -artifact_prefix="$findings/" "$corpus" "tests/fuzz/seeds/$target" >"$report" 2>&1 || true
+  fi
+  tail -n 60 "$report"
+}
 
 run_target() {
   local target=$1
-  local corpus=$build/fuzz/corpus/$target findings=$build/fuzz/findings/$target
+  local corpus=$build/fuzz/corpus/$target findings=$build/fuzz/findings/$target log=$build/fuzz/$target.log
+  local status=0
   rm -rf "$findings"
   mkdir -p "$corpus" "$findings"
   # Leaks are looked for when the run ends, not after every input (a long run
   # would otherwise spend its time scanning the state that inputs leave).
-  "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -max_len=8192 \
+  ASAN_OPTIONS=$search_asan "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" "${limits[@]}" \
     -detect_leaks=0 \
     -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "tests/fuzz/seeds/$target" \
-    >"$build/fuzz/$target.log" 2>&1
-  local status=$?
+    >"$log" 2>&1 || status=$?
   local runs speed
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/fuzz/$target.log")
-  speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$build/fuzz/$target.log")
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
   if [ "$status" -ne 0 ] || [ -n "$(ls -A "$findings")" ]; then
-    echo "FINDING  $target (exit $status): $build/fuzz/$target.log, inputs in $findings"
-    tail -n 40 "$build/fuzz/$target.log"
+    echo "FINDING  $target (exit $status): $log, inputs in $findings, report in $log.report"
+    tail -n 20 "$log"
+    echo "--- run again with whole stacks:"
+    report_finding "$target" "$corpus" "$findings" "$log.report"
     return 1
   fi
   echo "clean    $target: ${runs:-?} runs, ${speed:-?} runs/s"

@@ -1,5 +1,7 @@
-// The chip's settings file, with the example port settings and Ethernet
-// settings beside it, loaded into the document and validated.
+// The chip's settings file, with port settings and Ethernet settings beside
+// it, loaded into the document and validated. The files beside it are the
+// example chips' own, trimmed as the seeds of their targets are (every port
+// and channel kept): each input that loads reads them again.
 #include <filesystem>
 
 #include "core/zovap_app.h"
@@ -8,8 +10,10 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   tavfuzz::Document();
-  for (const char* name : {"TM4C123GH6PM_port.vemo", "TM4C1294NCPDT_port.vemo", "Ethernet.vemo"}) {
-    std::filesystem::copy_file(tavfuzz::ChipDefinitionsDir() + "/" + name, tavfuzz::ScratchFile(name),
+  for (const char* seed :
+       {"port_settings/TM4C123GH6PM_port.vemo", "port_settings/TM4C1294NCPDT_port.vemo", "ether_settings/Ethernet.vemo"}) {
+    const std::filesystem::path path = tavfuzz::SeedDir() + "/" + seed;
+    std::filesystem::copy_file(path, tavfuzz::ScratchFile(path.filename().string()),
                                std::filesystem::copy_options::overwrite_existing);
   }
   return 0;

@@ -1,11 +1,11 @@
 #include "tests/fuzz/fuzz_support.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include <tavwin/message_box.h>
@@ -56,6 +56,7 @@ Process& TheProcess() {
 
 std::string ToolDir() { return TAV_FUZZ_TOOL_DIR; }
 std::string ChipDefinitionsDir() { return ToolDir() + "/config/Ostrel/cpu/lm4f"; }
+std::string SeedDir() { return TAV_FUZZ_SEED_DIR; }
 
 CTavOstCpuLM4F& StartedApplication(const char* chip) {
   Process& process = TheProcess();
@@ -86,10 +87,24 @@ CCpuLM4FDocument& DocumentWithChipSettings(const char* chip) {
 
 std::string ScratchFile(const std::string& name) { return TheProcess().scratch + "/" + name; }
 
+// Written with the system's calls: a stream's set-up cost more than the
+// write of a small input.
 std::string WriteInput(const std::string& name, const uint8_t* data, size_t size) {
   const std::string path = ScratchFile(name);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    std::perror(path.c_str());
+    std::abort();
+  }
+  for (size_t written = 0; written < size;) {
+    const ssize_t count = write(fd, data + written, size - written);
+    if (count < 0) {
+      std::perror(path.c_str());
+      std::abort();
+    }
+    written += static_cast<size_t>(count);
+  }
+  close(fd);
   return path;
 }
 

@@ -21,6 +21,7 @@ CCpuLM4FDocument& DocumentWithChipSettings(const char* chip = "TM4C123GH6PM");
 
 std::string ToolDir();
 std::string ChipDefinitionsDir();  // the example definitions of both chips
+std::string SeedDir();             // the checked-in seeds, one directory a target
 
 // A file of the scratch directory, written with the input.
 std::string WriteInput(const std::string& name, const uint8_t* data, size_t size);
