@@ -11,14 +11,14 @@ namespace {
 // One iconv descriptor per direction, opened on first use.
 class Converter {
  public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open failed");
+  Converter(const char* to, const char* from) : m_descriptor(iconv_open(to, from)) {
+    if (m_descriptor == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open failed");
   }
-  ~Converter() { iconv_close(cd_); }
+  ~Converter() { iconv_close(m_descriptor); }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
-  void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
+  void Reset() { iconv(m_descriptor, nullptr, nullptr, nullptr, nullptr); }
 
   // Converts as much of [*in, *in + *inLeft) as it can into out; returns the
   // errno of the stop (0 when everything was converted).
@@ -28,7 +28,7 @@ class Converter {
       char* dst = buffer;
       size_t dstLeft = sizeof buffer;
       char* src = const_cast<char*>(*in);
-      const size_t rc = iconv(cd_, &src, inLeft, &dst, &dstLeft);
+      const size_t rc = iconv(m_descriptor, &src, inLeft, &dst, &dstLeft);
       *in = src;
       out->append(buffer, sizeof buffer - dstLeft);
       if (rc == static_cast<size_t>(-1) && errno != E2BIG) return errno;
@@ -37,7 +37,7 @@ class Converter {
   }
 
  private:
-  iconv_t cd_;
+  iconv_t m_descriptor;
 };
 
 Converter& Utf8ToUcs4() {

@@ -32,10 +32,10 @@ void FoldSingleByteCharacters(std::string& text, Fold fold) {
 
 }  // namespace
 
-int CString::Compare(const char* text) const { return Sign(std::strcmp(text_.c_str(), text ? text : "")); }
+int CString::Compare(const char* text) const { return Sign(std::strcmp(m_text.c_str(), text ? text : "")); }
 
 int CString::CompareNoCase(const char* text) const {
-  std::string mine = text_;
+  std::string mine = m_text;
   std::string other = text ? text : "";
   FoldSingleByteCharacters(mine, FoldLower);
   FoldSingleByteCharacters(other, FoldLower);
@@ -52,17 +52,17 @@ void CString::FormatV(const char* format, va_list args) {
   const int needed = std::vsnprintf(buffer, sizeof buffer, format, copy);
   va_end(copy);
   if (needed < 0) {
-    text_.clear();
+    m_text.clear();
     return;
   }
   const auto length = static_cast<size_t>(needed);
   if (length < sizeof buffer) {
-    text_.assign(buffer, length);
+    m_text.assign(buffer, length);
     return;
   }
   std::vector<char> longer(length + 1);
   std::vsnprintf(longer.data(), longer.size(), format, args);
-  text_.assign(longer.data(), length);
+  m_text.assign(longer.data(), length);
 }
 
 void CString::Format(const char* format, ...) {
@@ -78,18 +78,18 @@ void CString::AppendFormat(const char* format, ...) {
   va_start(args, format);
   tail.FormatV(format, args);
   va_end(args);
-  text_ += tail.text_;
+  m_text += tail.m_text;
 }
 
 CString CString::Left(int count) const {
   if (count <= 0) return CString();
-  return CString(text_.substr(0, static_cast<size_t>(count)));
+  return CString(m_text.substr(0, static_cast<size_t>(count)));
 }
 
 CString CString::Right(int count) const {
   if (count <= 0) return CString();
   if (count >= GetLength()) return *this;
-  return CString(text_.substr(text_.size() - static_cast<size_t>(count)));
+  return CString(m_text.substr(m_text.size() - static_cast<size_t>(count)));
 }
 
 CString CString::Mid(int first) const { return Mid(first, GetLength()); }
@@ -97,23 +97,23 @@ CString CString::Mid(int first) const { return Mid(first, GetLength()); }
 CString CString::Mid(int first, int count) const {
   if (first < 0) first = 0;
   if (count <= 0 || first >= GetLength()) return CString();
-  return CString(text_.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
+  return CString(m_text.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
 }
 
 int CString::Find(char ch, int start) const {
   if (start < 0 || start > GetLength()) return -1;
-  const size_t pos = text_.find(ch, static_cast<size_t>(start));
+  const size_t pos = m_text.find(ch, static_cast<size_t>(start));
   return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 
 int CString::Find(const char* sub, int start) const {
   if (!sub || start < 0 || start > GetLength()) return -1;
-  const size_t pos = text_.find(sub, static_cast<size_t>(start));
+  const size_t pos = m_text.find(sub, static_cast<size_t>(start));
   return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 
 int CString::ReverseFind(char ch) const {
-  const size_t pos = text_.rfind(ch);
+  const size_t pos = m_text.rfind(ch);
   return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 
@@ -122,8 +122,9 @@ int CString::Replace(const char* from, const char* to) {
   const std::string needle(from);
   const std::string replacement(to ? to : "");
   int count = 0;
-  for (size_t pos = text_.find(needle); pos != std::string::npos; pos = text_.find(needle, pos + replacement.size())) {
-    text_.replace(pos, needle.size(), replacement);
+  for (size_t pos = m_text.find(needle); pos != std::string::npos;
+       pos = m_text.find(needle, pos + replacement.size())) {
+    m_text.replace(pos, needle.size(), replacement);
     ++count;
   }
   return count;
@@ -131,7 +132,7 @@ int CString::Replace(const char* from, const char* to) {
 
 int CString::Replace(char from, char to) {
   int count = 0;
-  for (char& ch : text_) {
+  for (char& ch : m_text) {
     if (ch == from) {
       ch = to;
       ++count;
@@ -143,23 +144,23 @@ int CString::Replace(char from, char to) {
 int CString::Insert(int index, const char* text) {
   if (index < 0) index = 0;
   if (index > GetLength()) index = GetLength();
-  text_.insert(static_cast<size_t>(index), text ? text : "");
+  m_text.insert(static_cast<size_t>(index), text ? text : "");
   return GetLength();
 }
 
 int CString::Delete(int index, int count) {
   if (index < 0) index = 0;
-  if (count > 0 && index < GetLength()) text_.erase(static_cast<size_t>(index), static_cast<size_t>(count));
+  if (count > 0 && index < GetLength()) m_text.erase(static_cast<size_t>(index), static_cast<size_t>(count));
   return GetLength();
 }
 
 CString& CString::MakeUpper() {
-  FoldSingleByteCharacters(text_, FoldUpper);
+  FoldSingleByteCharacters(m_text, FoldUpper);
   return *this;
 }
 
 CString& CString::MakeLower() {
-  FoldSingleByteCharacters(text_, FoldLower);
+  FoldSingleByteCharacters(m_text, FoldLower);
   return *this;
 }
 
@@ -169,14 +170,14 @@ CString& CString::TrimRight() { return TrimRight(kWhitespace); }
 CString& CString::Trim(const char* chars) { return TrimRight(chars).TrimLeft(chars); }
 
 CString& CString::TrimLeft(const char* chars) {
-  const size_t first = text_.find_first_not_of(chars ? chars : "");
-  text_.erase(0, first == std::string::npos ? text_.size() : first);
+  const size_t first = m_text.find_first_not_of(chars ? chars : "");
+  m_text.erase(0, first == std::string::npos ? m_text.size() : first);
   return *this;
 }
 
 CString& CString::TrimRight(const char* chars) {
-  const size_t last = text_.find_last_not_of(chars ? chars : "");
-  text_.erase(last == std::string::npos ? 0 : last + 1);
+  const size_t last = m_text.find_last_not_of(chars ? chars : "");
+  m_text.erase(last == std::string::npos ? 0 : last + 1);
   return *this;
 }
 
@@ -189,24 +190,24 @@ BOOL CString::LoadString(UINT id) {
 BOOL CString::LoadString(HINSTANCE instance, UINT id) {
   const std::string* found = tavwin::FindStringResource(instance, id);
   if (!found) return FALSE;
-  text_ = *found;
+  m_text = *found;
   return TRUE;
 }
 
 char* CString::GetBuffer(int minLength) {
-  if (minLength > GetLength()) text_.resize(static_cast<size_t>(minLength));
-  return text_.data();
+  if (minLength > GetLength()) m_text.resize(static_cast<size_t>(minLength));
+  return m_text.data();
 }
 
 char* CString::GetBufferSetLength(int length) {
-  text_.resize(length > 0 ? static_cast<size_t>(length) : 0);
-  return text_.data();
+  m_text.resize(length > 0 ? static_cast<size_t>(length) : 0);
+  return m_text.data();
 }
 
 void CString::ReleaseBuffer(int newLength) {
   if (newLength < 0) {
-    text_.resize(std::strlen(text_.c_str()));
-  } else if (static_cast<size_t>(newLength) <= text_.size()) {
-    text_.resize(static_cast<size_t>(newLength));
+    m_text.resize(std::strlen(m_text.c_str()));
+  } else if (static_cast<size_t>(newLength) <= m_text.size()) {
+    m_text.resize(static_cast<size_t>(newLength));
   }
 }

@@ -41,25 +41,25 @@ class FontTable {
   }
 
   HFONT Add(const LOGFONTA& description) {
-    for (size_t i = 0; i < fonts_.size(); ++i) {
-      if (SameDescription(fonts_[i], description)) return HandleOf(i);
+    for (size_t i = 0; i < m_fonts.size(); ++i) {
+      if (SameDescription(m_fonts[i], description)) return HandleOf(i);
     }
-    fonts_.push_back(description);
-    fonts_.back().lfFaceName[LF_FACESIZE - 1] = '\0';
-    return HandleOf(fonts_.size() - 1);
+    m_fonts.push_back(description);
+    m_fonts.back().lfFaceName[LF_FACESIZE - 1] = '\0';
+    return HandleOf(m_fonts.size() - 1);
   }
 
   const LOGFONTA* Find(HANDLE handle) const {
     const uintptr_t value = reinterpret_cast<uintptr_t>(handle);
     if (value < kFirstFontHandle || (value - kFirstFontHandle) % 4 != 0) return nullptr;
     const size_t index = (value - kFirstFontHandle) / 4;
-    return index < fonts_.size() ? &fonts_[index] : nullptr;
+    return index < m_fonts.size() ? &m_fonts[index] : nullptr;
   }
 
  private:
   static HFONT HandleOf(size_t index) { return reinterpret_cast<HFONT>(kFirstFontHandle + 4 * index); }
 
-  std::vector<LOGFONTA> fonts_;
+  std::vector<LOGFONTA> m_fonts;
 };
 
 }  // namespace

@@ -44,25 +44,25 @@ ModuleTable& ModuleTable::Instance() {
 }
 
 ModuleEntry& ModuleTable::Ensure(HINSTANCE module, const std::string& path) {
-  ModuleEntry& entry = entries_[module];
+  ModuleEntry& entry = m_entries[module];
   if (entry.path.empty()) entry.path = path;
   return entry;
 }
 
 ModuleEntry* ModuleTable::Find(HINSTANCE module) {
-  const auto it = entries_.find(module);
-  return it == entries_.end() ? nullptr : &it->second;
+  const auto it = m_entries.find(module);
+  return it == m_entries.end() ? nullptr : &it->second;
 }
 
-void ModuleTable::Erase(HINSTANCE module) { entries_.erase(module); }
+void ModuleTable::Erase(HINSTANCE module) { m_entries.erase(module); }
 
 // The entries hold resolved paths: one given as such needs no resolving.
 HINSTANCE ModuleTable::FindByPath(const std::string& path) {
-  for (auto& [handle, entry] : entries_) {
+  for (auto& [handle, entry] : m_entries) {
     if (entry.path == path) return handle;
   }
   const std::string resolved = ResolvePath(path);
-  for (auto& [handle, entry] : entries_) {
+  for (auto& [handle, entry] : m_entries) {
     if (entry.path == resolved) return handle;
   }
   return nullptr;

@@ -26,7 +26,7 @@ class ModuleTable {
   void Erase(HINSTANCE module);
 
  private:
-  std::map<HINSTANCE, ModuleEntry> entries_;
+  std::map<HINSTANCE, ModuleEntry> m_entries;
 };
 
 }  // namespace tavwin

@@ -41,19 +41,19 @@ class ImageTable {
     return *table;
   }
   HANDLE Add(const ImageInfo& info) {
-    HANDLE handle = reinterpret_cast<HANDLE>(next_++);
-    images_[handle] = info;
+    HANDLE handle = reinterpret_cast<HANDLE>(m_nextHandle++);
+    m_images[handle] = info;
     return handle;
   }
   const ImageInfo* Find(HANDLE handle) const {
-    const auto it = images_.find(handle);
-    return it == images_.end() ? nullptr : &it->second;
+    const auto it = m_images.find(handle);
+    return it == m_images.end() ? nullptr : &it->second;
   }
-  bool Remove(HANDLE handle) { return images_.erase(handle) > 0; }
+  bool Remove(HANDLE handle) { return m_images.erase(handle) > 0; }
 
  private:
-  uintptr_t next_ = 0x7000;
-  std::map<HANDLE, ImageInfo> images_;
+  uintptr_t m_nextHandle = 0x7000;
+  std::map<HANDLE, ImageInfo> m_images;
 };
 
 std::string VersionKey(const VersionBlock& block, const std::string& name) {

@@ -93,16 +93,16 @@ void ReportActionFailure(const std::string& report) {
 bool UserActions::Refuse(const std::string& action, HWND target, const std::string& why) const {
   std::string report = action + " refused";
   if (target) report += " on " + Describe(target);
-  report += ": " + why + "\n" + DumpWindowTree(TopLevelOf(window_));
+  report += ": " + why + "\n" + DumpWindowTree(TopLevelOf(m_window));
   ReportActionFailure(report);
   return false;
 }
 
 HWND UserActions::Reach(const char* action, int id, const char* className) const {
   const std::string what = std::string(action) + " (control " + std::to_string(id) + ")";
-  HWND control = GetDlgItem(window_, id);
+  HWND control = GetDlgItem(m_window, id);
   if (!control) {
-    Refuse(what, window_, "it has no such control");
+    Refuse(what, m_window, "it has no such control");
     return nullptr;
   }
   if (className && !IsWindowOfClass(control, className)) {
@@ -221,9 +221,9 @@ bool UserActions::PressKey(UINT key) {
 }
 
 bool UserActions::Close() {
-  const std::string obstacle = Obstacle(window_);
-  if (!obstacle.empty()) return Refuse("Close", window_, obstacle);
-  SendMessageA(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
+  const std::string obstacle = Obstacle(m_window);
+  if (!obstacle.empty()) return Refuse("Close", m_window, obstacle);
+  SendMessageA(m_window, WM_SYSCOMMAND, SC_CLOSE, 0);
   return true;
 }
 

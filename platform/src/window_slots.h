@@ -23,15 +23,15 @@ class WindowSlots {
     const auto low = static_cast<uint32_t>(value);
     if (low < kFirstHandle || (low - kFirstHandle) % kHandleStep != 0) return nullptr;
     const size_t index = (low - kFirstHandle) / kHandleStep;
-    if (index >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[index];
+    if (index >= m_slots.size()) return nullptr;
+    const Slot& slot = m_slots[index];
     return slot.generation == static_cast<uint32_t>(value >> 32) ? slot.record.get() : nullptr;
   }
 
   // The handle is stale before the record's destructor runs.
   void Remove(HWND window);
 
-  size_t Count() const { return count_; }
+  size_t Count() const { return m_count; }
 
  private:
   struct Slot {
@@ -45,9 +45,9 @@ class WindowSlots {
   static HWND HandleOf(uint32_t index, uint32_t generation) {
     return reinterpret_cast<HWND>((static_cast<uintptr_t>(generation) << 32) | (kFirstHandle + kHandleStep * index));
   }
-  std::vector<Slot> slots_;
-  std::vector<uint32_t> free_;
-  size_t count_ = 0;
+  std::vector<Slot> m_slots;
+  std::vector<uint32_t> m_freeSlots;
+  size_t m_count = 0;
 };
 
 // Made on first use and never destroyed. The pointer is null from load time,

@@ -31,15 +31,15 @@ struct WindowClass {
 class WindowTable {
  public:
   WindowTable()
-      : classes_{{kTavMfcWindowClass, DefWindowProcA}, {WC_BUTTONA, ButtonProc},      {WC_EDITA, EditProc},
-                 {WC_STATICA, StaticProc},          {WC_COMBOBOXA, ComboBoxProc},   {UPDOWN_CLASSA, UpDownProc},
-                 {WC_TABCONTROLA, TabProc},         {WC_LISTVIEWA, ListViewProc},   {WC_HEADERA, HeaderProc},
-                 {WC_DIALOG, DialogProc}} {}
+      : m_classes{{kTavMfcWindowClass, DefWindowProcA}, {WC_BUTTONA, ButtonProc},      {WC_EDITA, EditProc},
+                  {WC_STATICA, StaticProc},          {WC_COMBOBOXA, ComboBoxProc},   {UPDOWN_CLASSA, UpDownProc},
+                  {WC_TABCONTROLA, TabProc},         {WC_LISTVIEWA, ListViewProc},   {WC_HEADERA, HeaderProc},
+                  {WC_DIALOG, DialogProc}} {}
 
   // The few classes are compared by length, then by their bytes, then
   // without case.
   WindowClass* FindClass(const char* name, size_t length) {
-    for (WindowClass& each : classes_) {
+    for (WindowClass& each : m_classes) {
       if (each.name.size() == length &&
           (std::memcmp(each.name.data(), name, length) == 0 || EqualsFolded(each.name.c_str(), name))) {
         return &each;
@@ -52,18 +52,18 @@ class WindowTable {
     if (WindowClass* known = FindClass(name.c_str(), name.size())) {
       known->proc = proc;
     } else {
-      classes_.push_back({name, proc});
+      m_classes.push_back({name, proc});
     }
   }
 
   WindowRecord* Find(HWND window) { return Slots().Find(window); }
 
-  CWnd* pendingWnd = nullptr;
-  HWND focus = nullptr;
-  std::set<UINT> keysDown;
+  CWnd* m_pendingWnd = nullptr;
+  HWND m_focus = nullptr;
+  std::set<UINT> m_keysDown;
 
  private:
-  std::vector<WindowClass> classes_;
+  std::vector<WindowClass> m_classes;
 };
 
 // Made on first use and never destroyed, as the slots are.
@@ -90,7 +90,7 @@ void DestroyTree(HWND window) {
   WindowRecord* record = Table().Find(window);
   if (!record || record->destroying) return;
   record->destroying = true;
-  if (Table().focus == window) Table().focus = nullptr;
+  if (Table().m_focus == window) Table().m_focus = nullptr;
   SendMessageA(window, WM_DESTROY, 0, 0);
   // A handler may have destroyed children already; walk a copy.
   const std::vector<ChildEntry> children = record->children;
@@ -129,29 +129,29 @@ WindowSlots& MakeWindowSlots() {
 
 WindowRecord& WindowSlots::Add() {
   uint32_t index = 0;
-  if (free_.empty()) {
-    index = static_cast<uint32_t>(slots_.size());
-    slots_.emplace_back();
+  if (m_freeSlots.empty()) {
+    index = static_cast<uint32_t>(m_slots.size());
+    m_slots.emplace_back();
   } else {
-    index = free_.back();
-    free_.pop_back();
+    index = m_freeSlots.back();
+    m_freeSlots.pop_back();
   }
-  Slot& slot = slots_[index];
+  Slot& slot = m_slots[index];
   slot.record = std::make_unique<WindowRecord>();
   slot.record->handle = HandleOf(index, slot.generation);
-  ++count_;
+  ++m_count;
   return *slot.record;
 }
 
 void WindowSlots::Remove(HWND window) {
   if (!Find(window)) return;
   const uint32_t index = (static_cast<uint32_t>(reinterpret_cast<uintptr_t>(window)) - kFirstHandle) / kHandleStep;
-  Slot& slot = slots_[index];
+  Slot& slot = m_slots[index];
   ++slot.generation;
-  --count_;
+  --m_count;
   const std::unique_ptr<WindowRecord> gone = std::move(slot.record);
   // A slot whose generations ran out is never given out again.
-  if (slot.generation != 0) free_.push_back(index);
+  if (slot.generation != 0) m_freeSlots.push_back(index);
 }
 
 void WindowClassState::Describe(const WindowRecord&, std::string&) const {}
@@ -172,7 +172,7 @@ WNDPROC FindWindowClass(const std::string& name) {
 
 WindowRecord* FindWindowRecord(HWND window) { return Table().Find(window); }
 
-void HookWindowCreate(CWnd* wnd) { Table().pendingWnd = wnd; }
+void HookWindowCreate(CWnd* wnd) { Table().m_pendingWnd = wnd; }
 
 void AbandonWindow(HWND window) {
   WindowRecord* record = Table().Find(window);
@@ -205,9 +205,9 @@ size_t LiveWindowCount() { return Slots().Count(); }
 
 void SetKeyDown(UINT key, bool down) {
   if (down) {
-    Table().keysDown.insert(key);
+    Table().m_keysDown.insert(key);
   } else {
-    Table().keysDown.erase(key);
+    Table().m_keysDown.erase(key);
   }
 }
 
@@ -218,8 +218,8 @@ using tavwin::WindowRecord;
 
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param) {
-  CWnd* pending = Table().pendingWnd;
-  Table().pendingWnd = nullptr;
+  CWnd* pending = Table().m_pendingWnd;
+  Table().m_pendingWnd = nullptr;
   const char* name = className ? className : "";
   const size_t nameLength = std::strlen(name);
   const tavwin::WindowClass* windowClass = Table().FindClass(name, nameLength);
@@ -342,7 +342,7 @@ BOOL EnableWindow(HWND window, BOOL enable) {
     record->style &= ~WS_DISABLED;
   } else {
     record->style |= WS_DISABLED;
-    if (Table().focus == window) Table().focus = nullptr;
+    if (Table().m_focus == window) Table().m_focus = nullptr;
   }
   if (wasDisabled == (enable ? TRUE : FALSE)) SendMessageA(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
   return wasDisabled;
@@ -522,17 +522,17 @@ BOOL GetWindowRect(HWND window, LPRECT rect) {
 }
 
 HWND SetFocus(HWND window) {
-  const HWND previous = Table().focus;
+  const HWND previous = Table().m_focus;
   if (window && !IsWindow(window)) return nullptr;
   if (previous == window) return previous;
-  Table().focus = window;
+  Table().m_focus = window;
   if (previous) SendMessageA(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
   if (window) SendMessageA(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
   return previous;
 }
 
-HWND GetFocus() { return IsWindow(Table().focus) ? Table().focus : nullptr; }
+HWND GetFocus() { return IsWindow(Table().m_focus) ? Table().m_focus : nullptr; }
 
 SHORT GetKeyState(int key) {
-  return Table().keysDown.count(static_cast<UINT>(key)) ? static_cast<SHORT>(-0x8000) : SHORT{0};
+  return Table().m_keysDown.count(static_cast<UINT>(key)) ? static_cast<SHORT>(-0x8000) : SHORT{0};
 }

@@ -10,44 +10,44 @@
 class CString {
  public:
   CString() = default;
-  CString(const char* text) : text_(text ? text : "") {}  // NOLINT: implicit as in MFC
-  CString(const char* text, int length) : text_(text ? std::string(text, static_cast<size_t>(length)) : std::string()) {}
-  CString(char ch, int repeat = 1) : text_(repeat > 0 ? static_cast<size_t>(repeat) : 0, ch) {}
-  CString(const std::string& text) : text_(text) {}  // NOLINT: implicit for convenience
-  CString(std::string&& text) : text_(std::move(text)) {}  // NOLINT
+  CString(const char* text) : m_text(text ? text : "") {}  // NOLINT: implicit as in MFC
+  CString(const char* text, int length) : m_text(text ? std::string(text, static_cast<size_t>(length)) : std::string()) {}
+  CString(char ch, int repeat = 1) : m_text(repeat > 0 ? static_cast<size_t>(repeat) : 0, ch) {}
+  CString(const std::string& text) : m_text(text) {}  // NOLINT: implicit for convenience
+  CString(std::string&& text) : m_text(std::move(text)) {}  // NOLINT
 
-  int GetLength() const { return static_cast<int>(text_.size()); }
-  bool IsEmpty() const { return text_.empty(); }
-  void Empty() { text_.clear(); }
-  const char* GetString() const { return text_.c_str(); }
-  operator const char*() const { return text_.c_str(); }  // NOLINT: LPCTSTR conversion as in MFC
-  const std::string& str() const { return text_; }
+  int GetLength() const { return static_cast<int>(m_text.size()); }
+  bool IsEmpty() const { return m_text.empty(); }
+  void Empty() { m_text.clear(); }
+  const char* GetString() const { return m_text.c_str(); }
+  operator const char*() const { return m_text.c_str(); }  // NOLINT: LPCTSTR conversion as in MFC
+  const std::string& str() const { return m_text; }
 
-  char GetAt(int index) const { return text_.at(static_cast<size_t>(index)); }
-  void SetAt(int index, char ch) { text_.at(static_cast<size_t>(index)) = ch; }
+  char GetAt(int index) const { return m_text.at(static_cast<size_t>(index)); }
+  void SetAt(int index, char ch) { m_text.at(static_cast<size_t>(index)) = ch; }
   char operator[](int index) const { return GetAt(index); }
 
   CString& operator=(const char* text) {
-    text_ = text ? text : "";
+    m_text = text ? text : "";
     return *this;
   }
   CString& operator=(const std::string& text) {
-    text_ = text;
+    m_text = text;
     return *this;
   }
   CString& operator+=(const CString& other) {
-    text_ += other.text_;
+    m_text += other.m_text;
     return *this;
   }
   CString& operator+=(const char* text) {
-    if (text) text_ += text;
+    if (text) m_text += text;
     return *this;
   }
   CString& operator+=(char ch) {
-    text_ += ch;
+    m_text += ch;
     return *this;
   }
-  void Append(const char* text, int length) { text_.append(text, static_cast<size_t>(length)); }
+  void Append(const char* text, int length) { m_text.append(text, static_cast<size_t>(length)); }
 
   int Compare(const char* text) const;
   int CompareNoCase(const char* text) const;
@@ -91,18 +91,18 @@ class CString {
   char* GetBufferSetLength(int length);
   void ReleaseBuffer(int newLength = -1);
 
-  friend bool operator==(const CString& a, const CString& b) { return a.text_ == b.text_; }
-  friend bool operator==(const CString& a, const char* b) { return a.text_ == (b ? b : ""); }
+  friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
+  friend bool operator==(const CString& a, const char* b) { return a.m_text == (b ? b : ""); }
   friend bool operator==(const char* a, const CString& b) { return b == a; }
   friend bool operator!=(const CString& a, const CString& b) { return !(a == b); }
   friend bool operator!=(const CString& a, const char* b) { return !(a == b); }
   friend bool operator!=(const char* a, const CString& b) { return !(b == a); }
-  friend bool operator<(const CString& a, const CString& b) { return a.text_ < b.text_; }
-  friend CString operator+(const CString& a, const CString& b) { return CString(a.text_ + b.text_); }
-  friend CString operator+(const CString& a, const char* b) { return CString(a.text_ + (b ? b : "")); }
-  friend CString operator+(const char* a, const CString& b) { return CString(std::string(a ? a : "") + b.text_); }
-  friend CString operator+(const CString& a, char b) { return CString(a.text_ + b); }
+  friend bool operator<(const CString& a, const CString& b) { return a.m_text < b.m_text; }
+  friend CString operator+(const CString& a, const CString& b) { return CString(a.m_text + b.m_text); }
+  friend CString operator+(const CString& a, const char* b) { return CString(a.m_text + (b ? b : "")); }
+  friend CString operator+(const char* a, const CString& b) { return CString(std::string(a ? a : "") + b.m_text); }
+  friend CString operator+(const CString& a, char b) { return CString(a.m_text + b); }
 
  private:
-  std::string text_;
+  std::string m_text;
 };

@@ -24,18 +24,18 @@ void ReportActionFailure(const std::string& report);
 // Holds a key down while it lives, as a user holds Shift while pressing Tab.
 class HeldKey {
  public:
-  explicit HeldKey(UINT key) : key_(key) { SetKeyDown(key_, true); }
-  ~HeldKey() { SetKeyDown(key_, false); }
+  explicit HeldKey(UINT key) : m_key(key) { SetKeyDown(m_key, true); }
+  ~HeldKey() { SetKeyDown(m_key, false); }
   HeldKey(const HeldKey&) = delete;
   HeldKey& operator=(const HeldKey&) = delete;
 
  private:
-  UINT key_;
+  UINT m_key;
 };
 
 class UserActions {
  public:
-  explicit UserActions(HWND window) : window_(window) {}
+  explicit UserActions(HWND window) : m_window(window) {}
 
   // A button: check boxes and radio buttons of the automatic kinds change
   // their state first, then BN_CLICKED.
@@ -70,7 +70,7 @@ class UserActions {
   HWND Reach(const char* action, int id, const char* className) const;
   bool Refuse(const std::string& action, HWND target, const std::string& why) const;
 
-  HWND window_;
+  HWND m_window;
 };
 
 }  // namespace tavwin
