@@ -53,7 +53,7 @@ int32_t CTavOstCpuLM4F::Command(uint32_t code, int32_t index, void* data) {
     case CmdMemUsageCount:
       if (!data) return 0;
       m_document->BuildMemUsage();
-      *static_cast<int32_t*>(data) = static_cast<int32_t>(m_document->GetMemUsage().items.size());
+      *static_cast<int32_t*>(data) = static_cast<int32_t>(m_document->GetMemUsage().m_items.size());
       return 1;
     case CmdMemUsageRow:
       return CmdMemUsageRowAt(index, static_cast<MemUsageRow*>(data));
@@ -88,7 +88,7 @@ int32_t CTavOstCpuLM4F::CmdFormInformation(int32_t index, FormInfo* info) const 
 }
 
 int32_t CTavOstCpuLM4F::CmdMemUsageRowAt(int32_t index, MemUsageRow* row) const {
-  const auto& items = m_document->GetMemUsage().items;
+  const auto& items = m_document->GetMemUsage().m_items;
   if (!row || index < 0 || static_cast<size_t>(index) >= items.size()) return 0;
   const auto& item = *std::next(items.begin(), index);
   row->text = item->text;

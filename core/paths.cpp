@@ -57,34 +57,34 @@ bool IsLink(const std::string& path) {
 // otherwise a link at the path is replaced by the file.
 class AtomicFileWriter {
  public:
-  AtomicFileWriter(const std::string& path, TargetLink links) : path_(path), links_(links) {}
+  AtomicFileWriter(const std::string& path, TargetLink links) : m_path(path), m_links(links) {}
   ~AtomicFileWriter() {
-    if (file_) std::fclose(file_);
-    if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
+    if (m_file) std::fclose(m_file);
+    if (!m_tempPath.empty()) ::unlink(m_tempPath.c_str());
   }
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
   bool Open(std::string* error) {
-    if (links_ == TargetLink::kFollow && !ResolveLinks(path_, &path_)) {
-      return Fail(error, DescribeErrno("cannot open", path_));
+    if (m_links == TargetLink::kFollow && !ResolveLinks(m_path, &m_path)) {
+      return Fail(error, DescribeErrno("cannot open", m_path));
     }
     // A read-only file stays as it is, whoever writes: replacing it by a
     // rename would otherwise get round its protection.
     struct stat existing {};
-    if (::lstat(path_.c_str(), &existing) == 0 && !S_ISLNK(existing.st_mode) &&
+    if (::lstat(m_path.c_str(), &existing) == 0 && !S_ISLNK(existing.st_mode) &&
         (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
       errno = EACCES;
-      return Fail(error, DescribeErrno("cannot open", path_));
+      return Fail(error, DescribeErrno("cannot open", m_path));
     }
-    std::string pattern = AppendPath(DirectoryOf(path_), "." + GetFileName(path_) + ".XXXXXX");
+    std::string pattern = AppendPath(DirectoryOf(m_path), "." + GetFileName(m_path) + ".XXXXXX");
     const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return Fail(error, DescribeErrno("cannot create a temporary file for", path_));
-    tempPath_ = pattern;
-    file_ = ::fdopen(fd, "wb");
-    if (!file_) {
+    if (fd < 0) return Fail(error, DescribeErrno("cannot create a temporary file for", m_path));
+    m_tempPath = pattern;
+    m_file = ::fdopen(fd, "wb");
+    if (!m_file) {
       ::close(fd);
-      return Fail(error, DescribeErrno("cannot open", tempPath_));
+      return Fail(error, DescribeErrno("cannot open", m_tempPath));
     }
     return true;
   }
@@ -92,13 +92,13 @@ class AtomicFileWriter {
   // Hands what was written to the file system and starts writing it to the
   // disk without waiting, so the syncs of several files overlap.
   bool StartSync(std::string* error) {
-    if (std::fflush(file_) != 0) return Fail(error, DescribeErrno("write error on", path_));
-    ::sync_file_range(::fileno(file_), 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (std::fflush(m_file) != 0) return Fail(error, DescribeErrno("write error on", m_path));
+    ::sync_file_range(::fileno(m_file), 0, 0, SYNC_FILE_RANGE_WRITE);
     return true;
   }
 
   bool Write(const char* data, size_t size, std::string* error) {
-    if (size > 0 && std::fwrite(data, 1, size, file_) != size) return Fail(error, DescribeErrno("write error on", path_));
+    if (size > 0 && std::fwrite(data, 1, size, m_file) != size) return Fail(error, DescribeErrno("write error on", m_path));
     return true;
   }
 
@@ -106,27 +106,27 @@ class AtomicFileWriter {
   // place, so a failure to set them leaves the old file too; that failure
   // has no text.
   bool Commit(std::string* error, const FileTimes* times = nullptr) {
-    const bool flushed = std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
-    const bool closed = std::fclose(file_) == 0;
-    file_ = nullptr;
-    if (!flushed || !closed) return Fail(error, DescribeErrno("write error on", path_));
+    const bool flushed = std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0;
+    const bool closed = std::fclose(m_file) == 0;
+    m_file = nullptr;
+    if (!flushed || !closed) return Fail(error, DescribeErrno("write error on", m_path));
     if (times) {
       struct utimbuf value {};
       value.actime = static_cast<time_t>(times->accessTime);
       value.modtime = static_cast<time_t>(times->modificationTime);
-      if (::utime(tempPath_.c_str(), &value) != 0) return false;
+      if (::utime(m_tempPath.c_str(), &value) != 0) return false;
     }
     struct stat old {};
-    const bool kept = ::lstat(path_.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
+    const bool kept = ::lstat(m_path.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
     const mode_t mode = kept ? (old.st_mode & 07777) : DefaultMode();
-    if (::chmod(tempPath_.c_str(), mode) != 0 || ::rename(tempPath_.c_str(), path_.c_str()) != 0) {
-      return Fail(error, DescribeErrno("cannot replace", path_));
+    if (::chmod(m_tempPath.c_str(), mode) != 0 || ::rename(m_tempPath.c_str(), m_path.c_str()) != 0) {
+      return Fail(error, DescribeErrno("cannot replace", m_path));
     }
-    tempPath_.clear();
+    m_tempPath.clear();
     return true;
   }
 
-  const std::string& path() const { return path_; }
+  const std::string& path() const { return m_path; }
 
  private:
   static std::string DirectoryOf(const std::string& path) {
@@ -143,10 +143,10 @@ class AtomicFileWriter {
     return false;
   }
 
-  std::string path_;
-  TargetLink links_;
-  std::string tempPath_;
-  FILE* file_ = nullptr;
+  std::string m_path;
+  TargetLink m_links;
+  std::string m_tempPath;
+  FILE* m_file = nullptr;
 };
 
 // Both paths as the file system takes them; a link that is replaced, not
@@ -365,20 +365,20 @@ struct FileCopyBatch::Copy {
   AtomicFileWriter writer;
 };
 
-FileCopyBatch::FileCopyBatch(TargetLink links) : links_(links) {}
+FileCopyBatch::FileCopyBatch(TargetLink links) : m_links(links) {}
 FileCopyBatch::~FileCopyBatch() = default;
 
 bool FileCopyBatch::Add(const std::string& sourcePath, const std::string& targetPath, const FileTimes& times,
                         std::string* error) {
-  auto copy = std::make_unique<Copy>(FileSystemPath(targetPath), links_, times);
+  auto copy = std::make_unique<Copy>(FileSystemPath(targetPath), m_links, times);
   struct stat existing {};
   if (::stat(copy->target.c_str(), &existing) == 0) {
     copy->targetExisted = true;
     copy->targetDevice = existing.st_dev;
     copy->targetInode = existing.st_ino;
   }
-  if (!WriteCopy(FileSystemPath(sourcePath), copy->target, links_, copy->writer, &copy->sameFile, error)) return false;
-  copies_.push_back(std::move(copy));
+  if (!WriteCopy(FileSystemPath(sourcePath), copy->target, m_links, copy->writer, &copy->sameFile, error)) return false;
+  m_copies.push_back(std::move(copy));
   return true;
 }
 
@@ -386,7 +386,7 @@ bool FileCopyBatch::IsTarget(const std::string& path) const {
   const std::string name = FileSystemPath(path);
   struct stat status {};
   const bool exists = ::stat(name.c_str(), &status) == 0;
-  for (const auto& copy : copies_) {
+  for (const auto& copy : m_copies) {
     if (copy->target == name) return true;
     if (exists && copy->targetExisted && copy->targetDevice == status.st_dev && copy->targetInode == status.st_ino) {
       return true;
@@ -396,16 +396,16 @@ bool FileCopyBatch::IsTarget(const std::string& path) const {
 }
 
 std::vector<FileCopyBatch::Result> FileCopyBatch::Commit() {
-  std::vector<Result> results(copies_.size());
-  std::vector<bool> started(copies_.size(), false);
-  for (size_t i = 0; i < copies_.size(); ++i) {
-    if (!copies_[i]->sameFile) started[i] = copies_[i]->writer.StartSync(&results[i].error);
+  std::vector<Result> results(m_copies.size());
+  std::vector<bool> started(m_copies.size(), false);
+  for (size_t i = 0; i < m_copies.size(); ++i) {
+    if (!m_copies[i]->sameFile) started[i] = m_copies[i]->writer.StartSync(&results[i].error);
   }
-  for (size_t i = 0; i < copies_.size(); ++i) {
-    Copy& copy = *copies_[i];
+  for (size_t i = 0; i < m_copies.size(); ++i) {
+    Copy& copy = *m_copies[i];
     results[i].copied = copy.sameFile || (started[i] && copy.writer.Commit(&results[i].error, &copy.times));
   }
-  copies_.clear();
+  m_copies.clear();
   return results;
 }
 

@@ -120,14 +120,14 @@ class FileCopyBatch {
   // Whether the path names the target of an added copy (by its text, or by
   // the file it named when the copy was added).
   bool IsTarget(const std::string& path) const;
-  bool IsEmpty() const { return copies_.empty(); }
+  bool IsEmpty() const { return m_copies.empty(); }
   // One result per added copy, in the order added; the batch is empty after.
   std::vector<Result> Commit();
 
  private:
   struct Copy;
-  TargetLink links_;
-  std::vector<std::unique_ptr<Copy>> copies_;
+  TargetLink m_links;
+  std::vector<std::unique_ptr<Copy>> m_copies;
 };
 // Gives the target the source's access and modification times.
 bool CopyFileTimes(const std::string& target, const std::string& source);

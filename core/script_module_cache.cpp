@@ -82,14 +82,14 @@ int ScriptModuleCache::Searcher(lua_State* state) {
 
 int ScriptModuleCache::Load(lua_State* state, const char* path) {
   if (const std::string* bytecode = FindBytecode(path)) {
-    ++reuses_;
+    ++m_reuses;
     return LoadBytecode(state, *bytecode, path);
   }
   FileIdentity identity;
   const bool identified = GetFileIdentityAsIs(path, &identity);
   const int status = LoadScriptFileAsIs(state, path);
   if (status == 0) {
-    ++compilations_;
+    ++m_compilations;
     if (identified) Keep(state, path, identity);
   }
   return status;
@@ -97,9 +97,9 @@ int ScriptModuleCache::Load(lua_State* state, const char* path) {
 
 const std::string* ScriptModuleCache::FindBytecode(const char* path) noexcept {
   try {
-    const auto it = modules_.find(path);
+    const auto it = m_modules.find(path);
     FileIdentity identity;
-    if (it == modules_.end() || !GetFileIdentityAsIs(path, &identity) || !(identity == it->second.identity)) {
+    if (it == m_modules.end() || !GetFileIdentityAsIs(path, &identity) || !(identity == it->second.identity)) {
       return nullptr;
     }
     return &it->second.bytecode;
@@ -114,7 +114,7 @@ void ScriptModuleCache::Keep(lua_State* state, const char* path, const FileIdent
     if (!GetFileIdentityAsIs(path, &now) || !(now == identity)) return;
     std::string bytecode;
     if (lua_dump(state, AppendBytecode, &bytecode) != 0) return;
-    modules_[path] = Module{identity, std::move(bytecode)};
+    m_modules[path] = Module{identity, std::move(bytecode)};
   } catch (...) {
   }
 }

@@ -30,8 +30,8 @@ class ScriptModuleCache {
 
   // How often a file was compiled, and how often a state got a module from
   // saved bytecode.
-  size_t Compilations() const { return compilations_; }
-  size_t Reuses() const { return reuses_; }
+  size_t Compilations() const { return m_compilations; }
+  size_t Reuses() const { return m_reuses; }
 
  private:
   struct Module {
@@ -48,7 +48,7 @@ class ScriptModuleCache {
   // still the one it was read from. Never raises.
   void Keep(lua_State* state, const char* path, const FileIdentity& identity) noexcept;
 
-  std::unordered_map<std::string, Module> modules_;
-  size_t compilations_ = 0;
-  size_t reuses_ = 0;
+  std::unordered_map<std::string, Module> m_modules;
+  size_t m_compilations = 0;
+  size_t m_reuses = 0;
 };

@@ -27,26 +27,26 @@ bool StartsWith(const char* p, const char* prefix) { return std::strncmp(p, pref
 class NestingScan {
  public:
   NestingScan(const std::string& text, size_t limit)
-      : text_(text.c_str()), end_(text_ + std::strlen(text_)), p_(text_), limit_(limit) {}
+      : m_text(text.c_str()), m_end(m_text + std::strlen(m_text)), m_cursor(m_text), m_limit(limit) {}
 
   XmlNestingExcess Run() {
-    if (StartsWith(p_, "\xEF\xBB\xBF")) p_ += 3;
+    if (StartsWith(m_cursor, "\xEF\xBB\xBF")) m_cursor += 3;
     for (;;) {
       SkipSpace();
-      if (*p_ == '\0') return {};
-      if (*p_ == '<') {
-        if (depth_ > 0 && p_[1] == '/') {
+      if (*m_cursor == '\0') return {};
+      if (*m_cursor == '<') {
+        if (m_depth > 0 && m_cursor[1] == '/') {
           if (!CloseElement()) return {};
           continue;
         }
-        const char* start = p_++;
-        if (!Markup(start)) return excess_;
+        const char* start = m_cursor++;
+        if (!Markup(start)) return m_excess;
         continue;
       }
       // Text is an element's content; the document level holds none.
-      if (depth_ == 0) return {};
-      const char* next = Find(p_, '<');
-      p_ = next ? next : end_;
+      if (m_depth == 0) return {};
+      const char* next = Find(m_cursor, '<');
+      m_cursor = next ? next : m_end;
     }
   }
 
@@ -54,50 +54,50 @@ class NestingScan {
   // Skips a run of one class of characters (a class without the zero).
   template <typename Class>
   void SkipWhile(Class inClass) {
-    p_ = std::find_if_not(p_, end_, inClass);
+    m_cursor = std::find_if_not(m_cursor, m_end, inClass);
   }
 
   void SkipSpace() { SkipWhile(IsXmlSpace); }
 
   const char* Find(const char* from, char ch) const {
-    return static_cast<const char*>(std::memchr(from, ch, static_cast<size_t>(end_ - from)));
+    return static_cast<const char*>(std::memchr(from, ch, static_cast<size_t>(m_end - from)));
   }
 
   // Skips to just past the terminator; false at the end of the text.
   bool SkipPast(std::string_view terminator) {
-    const size_t found = std::string_view(p_, static_cast<size_t>(end_ - p_)).find(terminator);
+    const size_t found = std::string_view(m_cursor, static_cast<size_t>(m_end - m_cursor)).find(terminator);
     if (found == std::string_view::npos) return false;
-    p_ += found + terminator.size();
+    m_cursor += found + terminator.size();
     return true;
   }
 
   bool CloseElement() {
-    p_ += 2;
+    m_cursor += 2;
     SkipWhile(IsNameChar);
     SkipSpace();
-    if (*p_ != '>') return false;
-    ++p_;
-    --depth_;
+    if (*m_cursor != '>') return false;
+    ++m_cursor;
+    --m_depth;
     return true;
   }
 
   // After a "<": false when the scan ends (malformed, or an element too deep).
   bool Markup(const char* start) {
-    if (*p_ == '?') {
-      ++p_;
+    if (*m_cursor == '?') {
+      ++m_cursor;
       return SkipPast("?>");
     }
-    if (*p_ != '!') return Element(start);
-    if (StartsWith(p_, "!--")) {
-      p_ += 3;
+    if (*m_cursor != '!') return Element(start);
+    if (StartsWith(m_cursor, "!--")) {
+      m_cursor += 3;
       return SkipPast("-->");
     }
-    if (StartsWith(p_, "![CDATA[")) {
-      p_ += 8;
+    if (StartsWith(m_cursor, "![CDATA[")) {
+      m_cursor += 8;
       return SkipPast("]]>");
     }
-    if (StartsWith(p_, "!DOCTYPE") && IsXmlSpace(p_[8])) {
-      p_ += 9;
+    if (StartsWith(m_cursor, "!DOCTYPE") && IsXmlSpace(m_cursor[8])) {
+      m_cursor += 9;
       return DocumentType();
     }
     return SkipPast(">");
@@ -105,35 +105,35 @@ class NestingScan {
 
   // Up to its ">", with bracketed parts (which may hold ">") skipped whole.
   bool DocumentType() {
-    while (*p_ != '>') {
-      if (*p_ == '\0') return false;
-      if (*p_++ != '[') continue;
-      for (int brackets = 1; brackets > 0; ++p_) {
-        if (*p_ == '\0') return false;
-        if (*p_ == '[') ++brackets;
-        if (*p_ == ']') --brackets;
+    while (*m_cursor != '>') {
+      if (*m_cursor == '\0') return false;
+      if (*m_cursor++ != '[') continue;
+      for (int brackets = 1; brackets > 0; ++m_cursor) {
+        if (*m_cursor == '\0') return false;
+        if (*m_cursor == '[') ++brackets;
+        if (*m_cursor == ']') --brackets;
       }
     }
-    ++p_;
+    ++m_cursor;
     return true;
   }
 
   bool Element(const char* start) {
-    const char* name = p_;
+    const char* name = m_cursor;
     SkipWhile(IsNameChar);
-    if (p_ == name) return false;
+    if (m_cursor == name) return false;
     SkipSpace();
-    while (IsAttributeNameChar(*p_)) {
+    while (IsAttributeNameChar(*m_cursor)) {
       if (!Attribute()) return false;
     }
-    if (*p_ == '/') {
-      if (p_[1] != '>') return false;
-      p_ += 2;
+    if (*m_cursor == '/') {
+      if (m_cursor[1] != '>') return false;
+      m_cursor += 2;
       return true;
     }
-    if (*p_ != '>') return false;
-    ++p_;
-    if (++depth_ > limit_) {
+    if (*m_cursor != '>') return false;
+    ++m_cursor;
+    if (++m_depth > m_limit) {
       NoteExcess(start);
       return false;
     }
@@ -143,38 +143,38 @@ class NestingScan {
   bool Attribute() {
     SkipWhile(IsAttributeNameChar);
     SkipSpace();
-    if (*p_ != '=') return false;
-    ++p_;
+    if (*m_cursor != '=') return false;
+    ++m_cursor;
     SkipSpace();
-    const char quote = *p_;
+    const char quote = *m_cursor;
     if (quote != '"' && quote != '\'') return false;
-    const char* end = Find(p_ + 1, quote);
+    const char* end = Find(m_cursor + 1, quote);
     if (!end) return false;
-    p_ = end + 1;
+    m_cursor = end + 1;
     SkipSpace();
     return true;
   }
 
   void NoteExcess(const char* at) {
-    excess_.found = true;
-    excess_.line = 1;
-    excess_.column = 1;
-    for (const char* p = text_; p < at; ++p) {
+    m_excess.found = true;
+    m_excess.line = 1;
+    m_excess.column = 1;
+    for (const char* p = m_text; p < at; ++p) {
       if (*p == '\n') {
-        ++excess_.line;
-        excess_.column = 1;
+        ++m_excess.line;
+        m_excess.column = 1;
       } else {
-        ++excess_.column;
+        ++m_excess.column;
       }
     }
   }
 
-  const char* text_;
-  const char* end_;
-  const char* p_;
-  size_t limit_;
-  size_t depth_ = 0;
-  XmlNestingExcess excess_;
+  const char* m_text;
+  const char* m_end;
+  const char* m_cursor;
+  size_t m_limit;
+  size_t m_depth = 0;
+  XmlNestingExcess m_excess;
 };
 
 bool CanStartElement(unsigned char ch) {

@@ -24,7 +24,7 @@ class CZOVAMemUsageList {
     CString text;
     int32_t value;
   };
-  std::list<std::unique_ptr<Item>> items;
+  std::list<std::unique_ptr<Item>> m_items;
 };
 
 class CZOVApDocument {

@@ -143,7 +143,7 @@ TEST_F(DocumentTest, AChipSettingsFileThatCannotBeReadChangesNothing) {
 TEST_F(DocumentTest, TheMemoryUsageListStaysEmpty) {
   Start(1041);
   Document().BuildMemUsage();
-  EXPECT_TRUE(Document().GetMemUsage().items.empty());
+  EXPECT_TRUE(Document().GetMemUsage().m_items.empty());
 }
 
 }  // namespace
