@@ -10,16 +10,16 @@ namespace {
 
 class HostFrame : public CFrameWnd {
  public:
-  explicit HostFrame(Host& host) : host_(host) {}
+  explicit HostFrame(Host& host) : m_host(host) {}
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     bool handled = false;
-    const LRESULT answer = host_.OnModuleMessage(message, wParam, lParam, &handled);
+    const LRESULT answer = m_host.OnModuleMessage(message, wParam, lParam, &handled);
     return handled ? answer : CFrameWnd::WindowProc(message, wParam, lParam);
   }
 
  private:
-  Host& host_;
+  Host& m_host;
 };
 
 ParamQueryCopy CopyQuery(const char* name, int32_t type, int32_t index, int32_t mode, void* out,
@@ -37,18 +37,18 @@ ParamQueryCopy CopyQuery(const char* name, int32_t type, int32_t index, int32_t 
 
 }  // namespace
 
-Host::Host() : frame_(std::make_unique<HostFrame>(*this)) {
+Host::Host() : m_frame(std::make_unique<HostFrame>(*this)) {
   // The tool's main window is on screen, so the forms inside it are visible.
-  frame_->Create(nullptr, "tavhost", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 1024, 768});
-  AfxGetModuleState()->m_pMainWnd = frame_.get();
+  m_frame->Create(nullptr, "tavhost", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 1024, 768});
+  AfxGetModuleState()->m_pMainWnd = m_frame.get();
   AfxGetModuleState()->m_strAppName = "tavhost";
 }
 
 Host::~Host() {
   Finish();
   Unload();
-  if (AfxGetModuleState()->m_pMainWnd == frame_.get()) AfxGetModuleState()->m_pMainWnd = nullptr;
-  frame_->DestroyWindow();
+  if (AfxGetModuleState()->m_pMainWnd == m_frame.get()) AfxGetModuleState()->m_pMainWnd = nullptr;
+  m_frame->DestroyWindow();
 }
 
 bool Host::Load(const std::string& modulePath, std::string* error) {
@@ -58,41 +58,41 @@ bool Host::Load(const std::string& modulePath, std::string* error) {
     if (error) *error = dlerror();
     return false;
   }
-  getPluginApi_ = reinterpret_cast<GetPluginApiFn>(dlsym(module, kGetPluginApiExport));
-  startPlugin_ = reinterpret_cast<ZOVApStartPluginFn>(dlsym(module, kStartPluginExport));
-  finishPlugin_ = reinterpret_cast<ZOVApFinishPluginFn>(dlsym(module, kFinishPluginExport));
-  if (!getPluginApi_ || !startPlugin_ || !finishPlugin_) {
+  m_getPluginApi = reinterpret_cast<GetPluginApiFn>(dlsym(module, kGetPluginApiExport));
+  m_startPlugin = reinterpret_cast<ZOVApStartPluginFn>(dlsym(module, kStartPluginExport));
+  m_finishPlugin = reinterpret_cast<ZOVApFinishPluginFn>(dlsym(module, kFinishPluginExport));
+  if (!m_getPluginApi || !m_startPlugin || !m_finishPlugin) {
     if (error) *error = "the module lacks one of its exports";
     dlclose(module);
-    getPluginApi_ = nullptr;
-    startPlugin_ = nullptr;
-    finishPlugin_ = nullptr;
+    m_getPluginApi = nullptr;
+    m_startPlugin = nullptr;
+    m_finishPlugin = nullptr;
     return false;
   }
-  module_ = module;
+  m_module = module;
   return true;
 }
 
 void Host::Unload() {
-  if (!module_) return;
-  dlclose(module_);
-  module_ = nullptr;
-  getPluginApi_ = nullptr;
-  startPlugin_ = nullptr;
-  finishPlugin_ = nullptr;
+  if (!m_module) return;
+  dlclose(m_module);
+  m_module = nullptr;
+  m_getPluginApi = nullptr;
+  m_startPlugin = nullptr;
+  m_finishPlugin = nullptr;
 }
 
-PluginApi* Host::Api() const { return getPluginApi_ ? getPluginApi_() : nullptr; }
+PluginApi* Host::Api() const { return m_getPluginApi ? m_getPluginApi() : nullptr; }
 
 int32_t Host::Start(const StartOptions& options) {
-  start_ = options;
-  const HostStartInfo info{frame_.get(), start_.languageId, start_.rootDir.c_str(), start_.configDir.c_str()};
-  const ChipSelection chip{start_.vendor.c_str(), start_.chip.c_str(), start_.target.c_str()};
-  return startPlugin_ ? startPlugin_(&info, &chip, start_.descriptionPath.c_str()) : -1;
+  m_start = options;
+  const HostStartInfo info{m_frame.get(), m_start.languageId, m_start.rootDir.c_str(), m_start.configDir.c_str()};
+  const ChipSelection chip{m_start.vendor.c_str(), m_start.chip.c_str(), m_start.target.c_str()};
+  return m_startPlugin ? m_startPlugin(&info, &chip, m_start.descriptionPath.c_str()) : -1;
 }
 
 void Host::Finish() {
-  if (finishPlugin_) finishPlugin_();
+  if (m_finishPlugin) m_finishPlugin();
 }
 
 
@@ -103,34 +103,34 @@ int32_t Host::Command(uint32_t code, int32_t index, void* data) {
 
 std::vector<OutputLineCopy> Host::OutputLines() const {
   std::vector<OutputLineCopy> lines;
-  for (const RecordedMessage& message : messages_) {
+  for (const RecordedMessage& message : m_messages) {
     if (message.output) lines.push_back(*message.output);
   }
   return lines;
 }
 
-void Host::SetParamAnswer(const std::string& name, const ParamAnswer& answer) { answers_[name] = answer; }
+void Host::SetParamAnswer(const std::string& name, const ParamAnswer& answer) { m_answers[name] = answer; }
 
 void Host::SetParamAnswer(const std::string& name, int32_t index, const ParamAnswer& answer) {
-  indexedAnswers_[{name, index}] = answer;
+  m_indexedAnswers[{name, index}] = answer;
 }
 
 void Host::SetPeripheralAnswer(const std::string& name, const std::string& key, const ParamAnswer& answer) {
-  peripheralAnswers_[{name, key}] = answer;
+  m_peripheralAnswers[{name, key}] = answer;
 }
 
 void Host::ClearAnswers() {
-  answers_.clear();
-  indexedAnswers_.clear();
-  peripheralAnswers_.clear();
+  m_answers.clear();
+  m_indexedAnswers.clear();
+  m_peripheralAnswers.clear();
 }
 
 const ParamAnswer* Host::FindParamAnswer(const char* name, int32_t index) const {
   const std::string key = name ? name : "";
-  const auto indexed = indexedAnswers_.find({key, index});
-  if (indexed != indexedAnswers_.end()) return &indexed->second;
-  const auto any = answers_.find(key);
-  return any == answers_.end() ? nullptr : &any->second;
+  const auto indexed = m_indexedAnswers.find({key, index});
+  if (indexed != m_indexedAnswers.end()) return &indexed->second;
+  const auto any = m_answers.find(key);
+  return any == m_answers.end() ? nullptr : &any->second;
 }
 
 LRESULT Host::AnswerQuery(const ParamAnswer* answer, int32_t type, int32_t mode, void* out) const {
@@ -164,7 +164,7 @@ LRESULT Host::OnModuleMessage(UINT message, WPARAM wParam, LPARAM lParam, bool* 
     }
     case HostMsgAddKernelObject:
     case HostMsgRemoveKernelObject:
-      if (kernelObjectReader_) record.kernelObject = kernelObjectReader_(wParam, lParam);
+      if (m_kernelObjectReader) record.kernelObject = m_kernelObjectReader(wParam, lParam);
       break;
     case HostMsgParam: {
       auto* query = reinterpret_cast<ParamQuery*>(lParam);
@@ -179,8 +179,8 @@ LRESULT Host::OnModuleMessage(UINT message, WPARAM wParam, LPARAM lParam, bool* 
       if (query) {
         record.query = CopyQuery(query->name, query->type, query->index, query->mode, query->out, query->requester);
         record.query->key = query->key ? query->key : "";
-        const auto it = peripheralAnswers_.find({record.query->name, record.query->key});
-        record.answer = AnswerQuery(it == peripheralAnswers_.end() ? nullptr : &it->second, query->type,
+        const auto it = m_peripheralAnswers.find({record.query->name, record.query->key});
+        record.answer = AnswerQuery(it == m_peripheralAnswers.end() ? nullptr : &it->second, query->type,
                                     query->mode, query->out);
       }
       break;
@@ -189,8 +189,8 @@ LRESULT Host::OnModuleMessage(UINT message, WPARAM wParam, LPARAM lParam, bool* 
       *handled = false;
       return 0;
   }
-  messages_.push_back(std::move(record));
-  return messages_.back().answer;
+  m_messages.push_back(std::move(record));
+  return m_messages.back().answer;
 }
 
 }  // namespace tavhost

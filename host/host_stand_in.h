@@ -76,19 +76,19 @@ class Host {
   // dlopen and the three exports.
   bool Load(const std::string& modulePath, std::string* error);
   void Unload();
-  bool IsLoaded() const { return module_ != nullptr; }
+  bool IsLoaded() const { return m_module != nullptr; }
 
   PluginApi* Api() const;
   int32_t Start(const StartOptions& options);
   void Finish();
   int32_t Command(uint32_t code, int32_t index, void* data);
 
-  CFrameWnd& Frame() { return *frame_; }
-  const StartOptions& LastStart() const { return start_; }
+  CFrameWnd& Frame() { return *m_frame; }
+  const StartOptions& LastStart() const { return m_start; }
 
-  const std::vector<RecordedMessage>& Messages() const { return messages_; }
+  const std::vector<RecordedMessage>& Messages() const { return m_messages; }
   std::vector<OutputLineCopy> OutputLines() const;
-  void ClearMessages() { messages_.clear(); }
+  void ClearMessages() { m_messages.clear(); }
 
   // Answers of HostMsgParam and HostMsgPeripheral, by name and index; an
   // answer without index serves every index. Unlisted requests answer 0.
@@ -99,7 +99,7 @@ class Host {
 
   // Reads a kernel object while the module lends it (0x8003, 0x8004).
   using KernelObjectReader = std::function<std::string(WPARAM kind, LPARAM object)>;
-  void SetKernelObjectReader(KernelObjectReader reader) { kernelObjectReader_ = std::move(reader); }
+  void SetKernelObjectReader(KernelObjectReader reader) { m_kernelObjectReader = std::move(reader); }
 
   // Called by the frame window for every message of the module.
   LRESULT OnModuleMessage(UINT message, WPARAM wParam, LPARAM lParam, bool* handled);
@@ -108,17 +108,17 @@ class Host {
   const ParamAnswer* FindParamAnswer(const char* name, int32_t index) const;
   LRESULT AnswerQuery(const ParamAnswer* answer, int32_t type, int32_t mode, void* out) const;
 
-  std::unique_ptr<CFrameWnd> frame_;
-  void* module_ = nullptr;
-  GetPluginApiFn getPluginApi_ = nullptr;
-  ZOVApStartPluginFn startPlugin_ = nullptr;
-  ZOVApFinishPluginFn finishPlugin_ = nullptr;
-  StartOptions start_;
-  std::vector<RecordedMessage> messages_;
-  std::map<std::pair<std::string, int32_t>, ParamAnswer> indexedAnswers_;
-  std::map<std::string, ParamAnswer> answers_;
-  std::map<std::pair<std::string, std::string>, ParamAnswer> peripheralAnswers_;
-  KernelObjectReader kernelObjectReader_;
+  std::unique_ptr<CFrameWnd> m_frame;
+  void* m_module = nullptr;
+  GetPluginApiFn m_getPluginApi = nullptr;
+  ZOVApStartPluginFn m_startPlugin = nullptr;
+  ZOVApFinishPluginFn m_finishPlugin = nullptr;
+  StartOptions m_start;
+  std::vector<RecordedMessage> m_messages;
+  std::map<std::pair<std::string, int32_t>, ParamAnswer> m_indexedAnswers;
+  std::map<std::string, ParamAnswer> m_answers;
+  std::map<std::pair<std::string, std::string>, ParamAnswer> m_peripheralAnswers;
+  KernelObjectReader m_kernelObjectReader;
 };
 
 }  // namespace tavhost

@@ -108,35 +108,35 @@ PangoLayout* LayOut(cairo_t* cairo, PangoContext* context, const std::string& ut
 }  // namespace
 
 PictureCanvas::PictureCanvas(int width, int height)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(width, 1), std::max(height, 1))),
-      cairo_(cairo_create(surface_)),
-      fontMap_(pango_cairo_font_map_new()),
-      context_(pango_font_map_create_context(fontMap_)) {
-  SetColour(cairo_, 0xFFFFFF);
-  cairo_paint(cairo_);
+    : m_surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(width, 1), std::max(height, 1))),
+      m_cairo(cairo_create(m_surface)),
+      m_fontMap(pango_cairo_font_map_new()),
+      m_context(pango_font_map_create_context(m_fontMap)) {
+  SetColour(m_cairo, 0xFFFFFF);
+  cairo_paint(m_cairo);
 }
 
 PictureCanvas::~PictureCanvas() {
-  g_object_unref(context_);
-  g_object_unref(fontMap_);
-  cairo_destroy(cairo_);
-  cairo_surface_destroy(surface_);
+  g_object_unref(m_context);
+  g_object_unref(m_fontMap);
+  cairo_destroy(m_cairo);
+  cairo_surface_destroy(m_surface);
 }
 
 void PictureCanvas::Enter(const RECT& area) {
-  cairo_save(cairo_);
-  cairo_translate(cairo_, area.left, area.top);
-  cairo_rectangle(cairo_, 0, 0, Width(area), Height(area));
-  cairo_clip(cairo_);
+  cairo_save(m_cairo);
+  cairo_translate(m_cairo, area.left, area.top);
+  cairo_rectangle(m_cairo, 0, 0, Width(area), Height(area));
+  cairo_clip(m_cairo);
 }
 
-void PictureCanvas::Leave() { cairo_restore(cairo_); }
+void PictureCanvas::Leave() { cairo_restore(m_cairo); }
 
 void PictureCanvas::Fill(const RECT& rect, Colour colour) {
   if (Width(rect) <= 0 || Height(rect) <= 0) return;
-  SetColour(cairo_, colour);
-  cairo_rectangle(cairo_, rect.left, rect.top, Width(rect), Height(rect));
-  cairo_fill(cairo_);
+  SetColour(m_cairo, colour);
+  cairo_rectangle(m_cairo, rect.left, rect.top, Width(rect), Height(rect));
+  cairo_fill(m_cairo);
 }
 
 void PictureCanvas::Frame(const RECT& rect, Colour colour, int width) {
@@ -164,20 +164,20 @@ void PictureCanvas::Line(int x0, int y0, int x1, int y1, Colour colour) {
     Fill(RECT{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1}, colour);
     return;
   }
-  SetColour(cairo_, colour);
-  cairo_set_line_width(cairo_, 1);
-  cairo_move_to(cairo_, x0 + 0.5, y0 + 0.5);
-  cairo_line_to(cairo_, x1 + 0.5, y1 + 0.5);
-  cairo_stroke(cairo_);
+  SetColour(m_cairo, colour);
+  cairo_set_line_width(m_cairo, 1);
+  cairo_move_to(m_cairo, x0 + 0.5, y0 + 0.5);
+  cairo_line_to(m_cairo, x1 + 0.5, y1 + 0.5);
+  cairo_stroke(m_cairo);
 }
 
 void PictureCanvas::Polygon(const std::vector<POINT>& points, Colour colour) {
   if (points.empty()) return;
-  SetColour(cairo_, colour);
-  cairo_move_to(cairo_, points.front().x, points.front().y);
-  for (const POINT& point : points) cairo_line_to(cairo_, point.x, point.y);
-  cairo_close_path(cairo_);
-  cairo_fill(cairo_);
+  SetColour(m_cairo, colour);
+  cairo_move_to(m_cairo, points.front().x, points.front().y);
+  for (const POINT& point : points) cairo_line_to(m_cairo, point.x, point.y);
+  cairo_close_path(m_cairo);
+  cairo_fill(m_cairo);
 }
 
 void PictureCanvas::Circle(const RECT& square, Colour fill, Colour outline) {
@@ -185,51 +185,51 @@ void PictureCanvas::Circle(const RECT& square, Colour fill, Colour outline) {
   if (radius <= 0) return;
   const double x = square.left + Width(square) / 2.0;
   const double y = square.top + Height(square) / 2.0;
-  cairo_new_path(cairo_);
-  cairo_arc(cairo_, x, y, radius, 0, 2 * G_PI);
-  SetColour(cairo_, fill);
-  cairo_fill_preserve(cairo_);
-  SetColour(cairo_, outline);
-  cairo_set_line_width(cairo_, 1);
-  cairo_stroke(cairo_);
+  cairo_new_path(m_cairo);
+  cairo_arc(m_cairo, x, y, radius, 0, 2 * G_PI);
+  SetColour(m_cairo, fill);
+  cairo_fill_preserve(m_cairo);
+  SetColour(m_cairo, outline);
+  cairo_set_line_width(m_cairo, 1);
+  cairo_stroke(m_cairo);
 }
 
 void PictureCanvas::Dot(const RECT& square, Colour colour) {
   const double radius = std::min(Width(square), Height(square)) / 2.0;
   if (radius <= 0) return;
-  cairo_new_path(cairo_);
-  cairo_arc(cairo_, square.left + Width(square) / 2.0, square.top + Height(square) / 2.0, radius, 0, 2 * G_PI);
-  SetColour(cairo_, colour);
-  cairo_fill(cairo_);
+  cairo_new_path(m_cairo);
+  cairo_arc(m_cairo, square.left + Width(square) / 2.0, square.top + Height(square) / 2.0, radius, 0, 2 * G_PI);
+  SetColour(m_cairo, colour);
+  cairo_fill(m_cairo);
 }
 
 void PictureCanvas::CheckMark(const RECT& box, Colour colour) {
   const double width = Width(box);
   const double height = Height(box);
-  SetColour(cairo_, colour);
-  cairo_set_line_width(cairo_, std::max(1.5, width / 6));
-  cairo_move_to(cairo_, box.left + width * 0.22, box.top + height * 0.52);
-  cairo_line_to(cairo_, box.left + width * 0.42, box.top + height * 0.74);
-  cairo_line_to(cairo_, box.left + width * 0.8, box.top + height * 0.26);
-  cairo_stroke(cairo_);
+  SetColour(m_cairo, colour);
+  cairo_set_line_width(m_cairo, std::max(1.5, width / 6));
+  cairo_move_to(m_cairo, box.left + width * 0.22, box.top + height * 0.52);
+  cairo_line_to(m_cairo, box.left + width * 0.42, box.top + height * 0.74);
+  cairo_line_to(m_cairo, box.left + width * 0.8, box.top + height * 0.26);
+  cairo_stroke(m_cairo);
 }
 
 void PictureCanvas::DashedFrame(const RECT& rect, Colour colour) {
   const double dashes[] = {3, 2};
-  cairo_save(cairo_);
-  SetColour(cairo_, colour);
-  cairo_set_line_width(cairo_, 1);
-  cairo_set_dash(cairo_, dashes, 2, 0);
-  cairo_rectangle(cairo_, rect.left + 0.5, rect.top + 0.5, Width(rect) - 1, Height(rect) - 1);
-  cairo_stroke(cairo_);
-  cairo_restore(cairo_);
+  cairo_save(m_cairo);
+  SetColour(m_cairo, colour);
+  cairo_set_line_width(m_cairo, 1);
+  cairo_set_dash(m_cairo, dashes, 2, 0);
+  cairo_rectangle(m_cairo, rect.left + 0.5, rect.top + 0.5, Width(rect) - 1, Height(rect) - 1);
+  cairo_stroke(m_cairo);
+  cairo_restore(m_cairo);
 }
 
 void PictureCanvas::Text(const RECT& box, const std::string& utf8, const TextStyle& style) {
   if (utf8.empty() || Width(box) <= 0 || Height(box) <= 0) return;
   TextStyle laid = style;
   if (laid.wrap && IsOneLatinWord(utf8)) laid.wrap = false;
-  PangoLayout* layout = LayOut(cairo_, context_, utf8, laid, Width(box));
+  PangoLayout* layout = LayOut(m_cairo, m_context, utf8, laid, Width(box));
   PangoRectangle extent{};
   pango_layout_get_pixel_extents(layout, nullptr, &extent);
   int x = box.left;
@@ -238,13 +238,13 @@ void PictureCanvas::Text(const RECT& box, const std::string& utf8, const TextSty
     if (style.align == HorizontalAlign::kRight) x = box.right - extent.width;
   }
   const int y = style.valign == VerticalAlign::kCenter ? box.top + (Height(box) - extent.height) / 2 : box.top;
-  cairo_save(cairo_);
-  cairo_rectangle(cairo_, box.left, box.top, Width(box), Height(box));
-  cairo_clip(cairo_);
-  SetColour(cairo_, style.colour);
-  cairo_move_to(cairo_, x, y);
-  pango_cairo_show_layout(cairo_, layout);
-  cairo_restore(cairo_);
+  cairo_save(m_cairo);
+  cairo_rectangle(m_cairo, box.left, box.top, Width(box), Height(box));
+  cairo_clip(m_cairo);
+  SetColour(m_cairo, style.colour);
+  cairo_move_to(m_cairo, x, y);
+  pango_cairo_show_layout(m_cairo, layout);
+  cairo_restore(m_cairo);
   g_object_unref(layout);
 }
 
@@ -252,7 +252,7 @@ int PictureCanvas::TextWidth(const std::string& utf8, const TextStyle& style) {
   if (utf8.empty()) return 0;
   TextStyle single = style;
   single.wrap = false;
-  PangoLayout* layout = LayOut(cairo_, context_, utf8, single, 0);
+  PangoLayout* layout = LayOut(m_cairo, m_context, utf8, single, 0);
   PangoRectangle extent{};
   pango_layout_get_pixel_extents(layout, nullptr, &extent);
   g_object_unref(layout);
@@ -260,8 +260,8 @@ int PictureCanvas::TextWidth(const std::string& utf8, const TextStyle& style) {
 }
 
 bool PictureCanvas::WritePng(const std::string& path, std::string* error) {
-  cairo_surface_flush(surface_);
-  const cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
+  cairo_surface_flush(m_surface);
+  const cairo_status_t status = cairo_surface_write_to_png(m_surface, path.c_str());
   if (status == CAIRO_STATUS_SUCCESS) return true;
   if (error) *error = std::string("cannot write ") + path + ": " + cairo_status_to_string(status);
   return false;

@@ -67,11 +67,11 @@ class PictureCanvas {
   bool WritePng(const std::string& path, std::string* error);
 
  private:
-  cairo_surface_t* surface_;
-  cairo_t* cairo_;
+  cairo_surface_t* m_surface;
+  cairo_t* m_cairo;
   // A font map of the canvas's own, so that all it caches goes with it.
-  PangoFontMap* fontMap_;
-  PangoContext* context_;
+  PangoFontMap* m_fontMap;
+  PangoContext* m_context;
 };
 
 }  // namespace tavhost

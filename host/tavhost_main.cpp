@@ -65,38 +65,38 @@ tavhost::StartOptions StartOptionsFor(const CommonOptions& common, const std::st
 // A host session: the module loaded and started, as the tool does before a project.
 class Session {
  public:
-  explicit Session(const CommonOptions& common) : common_(common) {
-    for (const auto& [name, value] : common.hostParams) host_.SetParamAnswer(name, HostAnswer(value));
+  explicit Session(const CommonOptions& common) : m_common(common) {
+    for (const auto& [name, value] : common.hostParams) m_host.SetParamAnswer(name, HostAnswer(value));
   }
 
   bool Load() {
     std::string error;
-    if (host_.Load(common_.module, &error)) return true;
-    std::cerr << "tavhost: cannot load " << common_.module << ": " << error << "\n";
+    if (m_host.Load(m_common.module, &error)) return true;
+    std::cerr << "tavhost: cannot load " << m_common.module << ": " << error << "\n";
     return false;
   }
 
   // Starts the plug-in and opens the project, whose chip selection the plug-in reads itself.
   bool OpenProject(const std::string& project) {
     if (!Load()) return false;
-    host_.Start(StartOptionsFor(common_, ":-"));
-    host_.Api()->OpenProjectFile(project.c_str());
+    m_host.Start(StartOptionsFor(m_common, ":-"));
+    m_host.Api()->OpenProjectFile(project.c_str());
     return true;
   }
 
   // Prints the output lines the module sent; answers whether one was an error line.
   bool PrintOutputLines() {
     bool failed = false;
-    for (const tavhost::OutputLineCopy& line : host_.OutputLines()) {
+    for (const tavhost::OutputLineCopy& line : m_host.OutputLines()) {
       std::cout << babel::Cp932ToUtf8(line.text) << "\n";
       failed = failed || line.kind == kOutputError;
     }
-    host_.ClearMessages();
+    m_host.ClearMessages();
     return failed;
   }
 
-  tavhost::Host& host() { return host_; }
-  PluginApi& api() { return *host_.Api(); }
+  tavhost::Host& host() { return m_host; }
+  PluginApi& api() { return *m_host.Api(); }
 
  private:
   // An answer of the host: an integer when the text is one, else a text.
@@ -113,8 +113,8 @@ class Session {
     return answer;
   }
 
-  const CommonOptions& common_;
-  tavhost::Host host_;
+  const CommonOptions& m_common;
+  tavhost::Host m_host;
 };
 
 int RunInfo(const CommonOptions& common, const std::vector<std::string>& chips) {
