@@ -33,37 +33,37 @@ class AnswerSource {
 
 class TableSource : public AnswerSource {
  public:
-  explicit TableSource(const AnswerTable& table) : table_(table) {}
-  int32_t Integer(const char* name, int32_t index) override { return table_.Integer(name, index); }
-  const std::string* Text(const char* name, int32_t index) override { return table_.Text(name, index); }
+  explicit TableSource(const AnswerTable& table) : m_table(table) {}
+  int32_t Integer(const char* name, int32_t index) override { return m_table.Integer(name, index); }
+  const std::string* Text(const char* name, int32_t index) override { return m_table.Text(name, index); }
 
  private:
-  const AnswerTable& table_;
+  const AnswerTable& m_table;
 };
 
 // Asks the module's document through the host command, as the module's own
 // script functions ask it (no requester), and keeps each answer.
 class RecordingSource : public AnswerSource {
  public:
-  RecordingSource(tavhost::Host& host, AnswerTable& table) : host_(host), table_(table) {}
+  RecordingSource(tavhost::Host& host, AnswerTable& table) : m_host(host), m_table(table) {}
   int32_t Integer(const char* name, int32_t index) override {
     int32_t value = 0;
     ParamQuery query{name, kParamInteger, index, kParamGet, &value, nullptr};
-    host_.Command(CmdGetParam, kQueryCommandIndex, &query);
-    table_.AddInteger(name, index, value);
+    m_host.Command(CmdGetParam, kQueryCommandIndex, &query);
+    m_table.AddInteger(name, index, value);
     return value;
   }
   const std::string* Text(const char* name, int32_t index) override {
     char buffer[256] = {};
     ParamQuery query{name, kParamText, index, kParamGet, buffer, nullptr};
-    const int32_t answer = host_.Command(CmdGetParam, kQueryCommandIndex, &query);
-    table_.AddText(name, index, answer ? std::optional<std::string>(buffer) : std::nullopt);
-    return table_.Text(name, index);
+    const int32_t answer = m_host.Command(CmdGetParam, kQueryCommandIndex, &query);
+    m_table.AddText(name, index, answer ? std::optional<std::string>(buffer) : std::nullopt);
+    return m_table.Text(name, index);
   }
 
  private:
-  tavhost::Host& host_;
-  AnswerTable& table_;
+  tavhost::Host& m_host;
+  AnswerTable& m_table;
 };
 
 AnswerSource* SourceOf(lua_State* state) { return static_cast<AnswerSource*>(lua_touserdata(state, lua_upvalueindex(1))); }
@@ -175,30 +175,30 @@ std::vector<std::string> OutputNames(const GenerationPlan& plan) {
 }
 
 std::string_view AnswerTable::Keep(const char* name) {
-  const auto known = integers_.find(name);
-  if (known != integers_.end()) return known->first;
-  const auto knownText = texts_.find(name);
-  if (knownText != texts_.end()) return knownText->first;
-  names_.emplace_back(name);
-  return names_.back();
+  const auto known = m_integers.find(name);
+  if (known != m_integers.end()) return known->first;
+  const auto knownText = m_texts.find(name);
+  if (knownText != m_texts.end()) return knownText->first;
+  m_names.emplace_back(name);
+  return m_names.back();
 }
 
-void AnswerTable::AddInteger(const char* name, int32_t index, int32_t value) { integers_[Keep(name)][index] = value; }
+void AnswerTable::AddInteger(const char* name, int32_t index, int32_t value) { m_integers[Keep(name)][index] = value; }
 
 void AnswerTable::AddText(const char* name, int32_t index, std::optional<std::string> text) {
-  texts_[Keep(name)][index] = std::move(text);
+  m_texts[Keep(name)][index] = std::move(text);
 }
 
 int32_t AnswerTable::Integer(const char* name, int32_t index) const {
-  const auto byName = integers_.find(name);
-  if (byName == integers_.end()) return 0;
+  const auto byName = m_integers.find(name);
+  if (byName == m_integers.end()) return 0;
   const auto byIndex = byName->second.find(index);
   return byIndex == byName->second.end() ? 0 : byIndex->second;
 }
 
 const std::string* AnswerTable::Text(const char* name, int32_t index) const {
-  const auto byName = texts_.find(name);
-  if (byName == texts_.end()) return nullptr;
+  const auto byName = m_texts.find(name);
+  if (byName == m_texts.end()) return nullptr;
   const auto byIndex = byName->second.find(index);
   return byIndex == byName->second.end() || !byIndex->second ? nullptr : &*byIndex->second;
 }
@@ -214,14 +214,14 @@ AnswerTable RecordAnswers(tavhost::Host& host, const GenerationPlan& plan, const
 }
 
 void BaselineGenerator::Generate(const std::string& outputDir) const {
-  TableSource source(answers_);
+  TableSource source(m_answers);
   std::vector<std::string> errors;
-  for (const GenerationList& list : plan_) {
+  for (const GenerationList& list : m_plan) {
     if (list.scripts) {
-      RunScripts(list, source, pluginDir_, outputDir, &errors);
+      RunScripts(list, source, m_pluginDir, outputDir, &errors);
     } else {
       for (const std::string& file : list.files) {
-        CopyIfNewer(configDir_ + "/Ostrel/" + file, outputDir + "/" + FileNameOf(file), &errors);
+        CopyIfNewer(m_configDir + "/Ostrel/" + file, outputDir + "/" + FileNameOf(file), &errors);
       }
     }
   }

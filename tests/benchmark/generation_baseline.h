@@ -38,16 +38,16 @@ class AnswerTable {
   int32_t Integer(const char* name, int32_t index) const;
   // Null for nil.
   const std::string* Text(const char* name, int32_t index) const;
-  size_t Size() const { return integers_.size() + texts_.size(); }
+  size_t Size() const { return m_integers.size() + m_texts.size(); }
 
  private:
   template <typename Value>
   using ByName = std::unordered_map<std::string_view, std::unordered_map<int32_t, Value>>;
   std::string_view Keep(const char* name);
 
-  std::deque<std::string> names_;
-  ByName<int32_t> integers_;
-  ByName<std::optional<std::string>> texts_;
+  std::deque<std::string> m_names;
+  ByName<int32_t> m_integers;
+  ByName<std::optional<std::string>> m_texts;
 };
 
 // Runs the plan's scripts once with script functions that ask the module
@@ -59,14 +59,17 @@ AnswerTable RecordAnswers(tavhost::Host& host, const GenerationPlan& plan, const
 class BaselineGenerator {
  public:
   BaselineGenerator(GenerationPlan plan, std::string pluginDir, std::string configDir, const AnswerTable& answers)
-      : plan_(std::move(plan)), pluginDir_(std::move(pluginDir)), configDir_(std::move(configDir)), answers_(answers) {}
+      : m_plan(std::move(plan)),
+        m_pluginDir(std::move(pluginDir)),
+        m_configDir(std::move(configDir)),
+        m_answers(answers) {}
   void Generate(const std::string& outputDir) const;
 
  private:
-  GenerationPlan plan_;
-  std::string pluginDir_;
-  std::string configDir_;
-  const AnswerTable& answers_;
+  GenerationPlan m_plan;
+  std::string m_pluginDir;
+  std::string m_configDir;
+  const AnswerTable& m_answers;
 };
 
 // Empty when both directories hold the same files byte for byte, else what differs.

@@ -129,25 +129,25 @@ class Session {
  public:
   Session() {
     std::string error;
-    if (!host_.Load(tavtest::ModulePath(), &error)) throw std::runtime_error(error);
-    host_.SetParamAnswer("CFG_KNLMSKLVL", {1, 32, ""});
+    if (!m_host.Load(tavtest::ModulePath(), &error)) throw std::runtime_error(error);
+    m_host.SetParamAnswer("CFG_KNLMSKLVL", {1, 32, ""});
   }
 
   void Open(const tavhost::StartOptions& options, const std::string& project) {
-    host_.Start(options);
-    host_.Api()->OpenProjectFile(project.c_str());
+    m_host.Start(options);
+    m_host.Api()->OpenProjectFile(project.c_str());
   }
 
   void Close() {
-    host_.Finish();
-    host_.ClearMessages();
+    m_host.Finish();
+    m_host.ClearMessages();
   }
 
-  PluginApi& Api() { return *host_.Api(); }
-  tavhost::Host& Host() { return host_; }
+  PluginApi& Api() { return *m_host.Api(); }
+  tavhost::Host& Host() { return m_host; }
 
  private:
-  tavhost::Host host_;
+  tavhost::Host m_host;
 };
 
 Session& TheSession() {
@@ -180,15 +180,15 @@ void ReadTinyXml(const std::string& path) {
 class OutputDirectories {
  public:
   std::string Next() {
-    const std::string path = root_.File("pass-" + std::to_string(++count_));
+    const std::string path = m_root.File("pass-" + std::to_string(++m_count));
     std::filesystem::create_directories(path);
     return path;
   }
   static void Remove(const std::string& path) { std::filesystem::remove_all(path); }
 
  private:
-  tavtest::TempDir root_;
-  int count_ = 0;
+  tavtest::TempDir m_root;
+  int m_count = 0;
 };
 
 // ---- The module's passes ------------------------------------------------------

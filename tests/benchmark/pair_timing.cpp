@@ -23,20 +23,20 @@ double RunSettled(const Pass& pass) {
 
 }  // namespace
 
-Stopwatch::Stopwatch() : start_(Now()) {}
+Stopwatch::Stopwatch() : m_start(Now()) {}
 
-double Stopwatch::Seconds() const { return Now() - start_; }
+double Stopwatch::Seconds() const { return Now() - m_start; }
 
-Side::Side(Pass pass, double sampleSeconds) : pass_(std::move(pass)) {
+Side::Side(Pass pass, double sampleSeconds) : m_pass(std::move(pass)) {
   // One pass warms the caches and tells how often to repeat it.
-  const double once = std::max(RunSettled(pass_), 1e-9);
-  repeats_ = std::max(1, static_cast<int>(std::ceil(sampleSeconds / once)));
+  const double once = std::max(RunSettled(m_pass), 1e-9);
+  m_repeats = std::max(1, static_cast<int>(std::ceil(sampleSeconds / once)));
 }
 
 double Side::Sample() {
   double seconds = 0;
-  for (int i = 0; i < repeats_; ++i) seconds += RunSettled(pass_);
-  return seconds / repeats_;
+  for (int i = 0; i < m_repeats; ++i) seconds += RunSettled(m_pass);
+  return seconds / m_repeats;
 }
 
 double Median(std::vector<double> values) {
@@ -49,19 +49,19 @@ double Median(std::vector<double> values) {
 }
 
 double PairSeries::TimePair() {
-  const bool moduleFirst = ratios_.size() % 2 == 0;
+  const bool moduleFirst = m_ratios.size() % 2 == 0;
   double module = 0;
   double baseline = 0;
   if (moduleFirst) {
-    module = module_.Sample();
-    baseline = baseline_.Sample();
+    module = m_module.Sample();
+    baseline = m_baseline.Sample();
   } else {
-    baseline = baseline_.Sample();
-    module = module_.Sample();
+    baseline = m_baseline.Sample();
+    module = m_module.Sample();
   }
-  ratios_.push_back(module / baseline);
-  module_seconds_.push_back(module);
-  baseline_seconds_.push_back(baseline);
+  m_ratios.push_back(module / baseline);
+  m_moduleSeconds.push_back(module);
+  m_baselineSeconds.push_back(baseline);
   return module + baseline;
 }
 

@@ -23,8 +23,8 @@ class Side {
   double Sample();
 
  private:
-  Pass pass_;
-  int repeats_ = 1;
+  Pass m_pass;
+  int m_repeats = 1;
 };
 
 // Seconds of the code between the start and now.
@@ -34,7 +34,7 @@ class Stopwatch {
   double Seconds() const;
 
  private:
-  double start_;
+  double m_start;
 };
 
 double Median(std::vector<double> values);
@@ -43,19 +43,19 @@ double Median(std::vector<double> values);
 // the side that goes first alternating from pair to pair.
 class PairSeries {
  public:
-  PairSeries(Side module, Side baseline) : module_(std::move(module)), baseline_(std::move(baseline)) {}
+  PairSeries(Side module, Side baseline) : m_module(std::move(module)), m_baseline(std::move(baseline)) {}
   // Times one pair; answers the seconds both sides took.
   double TimePair();
-  double MedianRatio() const { return Median(ratios_); }
-  double MedianModule() const { return Median(module_seconds_); }
-  double MedianBaseline() const { return Median(baseline_seconds_); }
+  double MedianRatio() const { return Median(m_ratios); }
+  double MedianModule() const { return Median(m_moduleSeconds); }
+  double MedianBaseline() const { return Median(m_baselineSeconds); }
 
  private:
-  Side module_;
-  Side baseline_;
-  std::vector<double> ratios_;
-  std::vector<double> module_seconds_;
-  std::vector<double> baseline_seconds_;
+  Side m_module;
+  Side m_baseline;
+  std::vector<double> m_ratios;
+  std::vector<double> m_moduleSeconds;
+  std::vector<double> m_baselineSeconds;
 };
 
 }  // namespace tavbench

@@ -35,7 +35,7 @@ boost::property_tree::ptree CpuSectionOf(const std::string& projectPath) {
 void SaveBaseline::Save(const std::string& path) const {
   boost::property_tree::ptree document;
   xml::read_xml(path, document, kReadFlags);
-  document.get_child("TavProject").push_back({"CPU", cpuSection_});
+  document.get_child("TavProject").push_back({"CPU", m_cpuSection});
   std::ostringstream text;
   xml::write_xml(text, document, xml::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
   const std::string temporary = path + ".save";

@@ -16,11 +16,11 @@ boost::property_tree::ptree CpuSectionOf(const std::string& projectPath);
 
 class SaveBaseline {
  public:
-  explicit SaveBaseline(boost::property_tree::ptree cpuSection) : cpuSection_(std::move(cpuSection)) {}
+  explicit SaveBaseline(boost::property_tree::ptree cpuSection) : m_cpuSection(std::move(cpuSection)) {}
   void Save(const std::string& path) const;
 
  private:
-  boost::property_tree::ptree cpuSection_;
+  boost::property_tree::ptree m_cpuSection;
 };
 
 }  // namespace tavbench

@@ -21,14 +21,14 @@ namespace {
 
 class Conversion {
  public:
-  Conversion(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open failed");
+  Conversion(const char* to, const char* from) : m_descriptor(iconv_open(to, from)) {
+    if (m_descriptor == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open failed");
   }
-  ~Conversion() { iconv_close(cd_); }
+  ~Conversion() { iconv_close(m_descriptor); }
   Conversion(const Conversion&) = delete;
   Conversion& operator=(const Conversion&) = delete;
 
-  void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
+  void Reset() { iconv(m_descriptor, nullptr, nullptr, nullptr, nullptr); }
 
   // Converts what it can; the errno of the stop, 0 when all was converted.
   int Convert(const char** in, size_t* left, std::string* out) {
@@ -37,7 +37,7 @@ class Conversion {
       char* dst = buffer;
       size_t room = sizeof buffer;
       char* src = const_cast<char*>(*in);
-      const size_t rc = iconv(cd_, &src, left, &dst, &room);
+      const size_t rc = iconv(m_descriptor, &src, left, &dst, &room);
       *in = src;
       out->append(buffer, sizeof buffer - room);
       if (rc == static_cast<size_t>(-1) && errno != E2BIG) return errno;
@@ -46,7 +46,7 @@ class Conversion {
   }
 
  private:
-  iconv_t cd_;
+  iconv_t m_descriptor;
 };
 
 constexpr uint32_t kMalformed = 0xFFFFFFFF;

@@ -26,14 +26,14 @@ namespace {
 class PluginResourcesEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    module_ = tavwin::AttachModule(reinterpret_cast<const void*>(&PluginModuleHandle));
-    RegisterPluginResources(module_);
-    DllMain(module_, DLL_PROCESS_ATTACH, nullptr);
+    m_module = tavwin::AttachModule(reinterpret_cast<const void*>(&PluginModuleHandle));
+    RegisterPluginResources(m_module);
+    DllMain(m_module, DLL_PROCESS_ATTACH, nullptr);
   }
-  void TearDown() override { DllMain(module_, DLL_PROCESS_DETACH, nullptr); }
+  void TearDown() override { DllMain(m_module, DLL_PROCESS_DETACH, nullptr); }
 
  private:
-  HINSTANCE module_ = nullptr;
+  HINSTANCE m_module = nullptr;
 };
 
 [[maybe_unused]] ::testing::Environment* const kPluginResources =

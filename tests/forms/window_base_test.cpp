@@ -142,15 +142,15 @@ TEST_F(WindowBaseTest, TheSharedInitialUpdateInitialisesBeforeItLoadsWithTheRead
 
 class EnablingPage : public GUI::CZOVApPropertyPage {
  public:
-  EnablingPage(const char* name, std::vector<std::string>& log) : CZOVApPropertyPage(kPageTemplate), name_(name), log_(log) {}
+  EnablingPage(const char* name, std::vector<std::string>& log) : CZOVApPropertyPage(kPageTemplate), m_name(name), m_log(log) {}
 
   // The button depends on another control: it stays disabled.
   void UpdateControlStates() override {
-    log_.push_back(name_ + ":update");
+    m_log.push_back(m_name + ":update");
     ::EnableWindow(::GetDlgItem(m_hWnd, 2), FALSE);
   }
-  void StoreControls() override { log_.push_back(name_ + ":store"); }
-  void LoadControls() override { log_.push_back(name_ + ":load"); }
+  void StoreControls() override { m_log.push_back(m_name + ":store"); }
+  void LoadControls() override { m_log.push_back(m_name + ":load"); }
 
   std::string Enabled() const {
     std::string states;
@@ -159,8 +159,8 @@ class EnablingPage : public GUI::CZOVApPropertyPage {
   }
 
  private:
-  std::string name_;
-  std::vector<std::string>& log_;
+  std::string m_name;
+  std::vector<std::string>& m_log;
 };
 
 class PageTest : public WindowBaseTest {

@@ -16,9 +16,9 @@ namespace {
 
 class Input {
  public:
-  Input(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-  bool empty() const { return at_ >= size_; }
-  uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
+  Input(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+  bool empty() const { return m_position >= m_size; }
+  uint8_t Byte() { return m_position < m_size ? m_data[m_position++] : 0; }
   double Number() {
     uint8_t bytes[sizeof(double)] = {};
     for (uint8_t& byte : bytes) byte = Byte();
@@ -28,9 +28,9 @@ class Input {
   }
 
  private:
-  const uint8_t* data_;
-  size_t size_;
-  size_t at_ = 0;
+  const uint8_t* m_data;
+  size_t m_size;
+  size_t m_position = 0;
 };
 
 std::string NumberLiteral(double value) {

@@ -179,11 +179,11 @@ class PictureDir {
  public:
   std::string File(const std::string& name) const {
     const char* kept = std::getenv("TAV_PICTURE_DIR");
-    return kept && *kept ? std::string(kept) + "/" + name : temporary_.File(name);
+    return kept && *kept ? std::string(kept) + "/" + name : m_temporary.File(name);
   }
 
  private:
-  tavtest::TempDir temporary_;
+  tavtest::TempDir m_temporary;
 };
 
 RECT PlaceInForm(HWND control, HWND form) {

@@ -34,22 +34,22 @@ PngSize ReadPngSize(const std::string& path) {
 Picture::Picture(const std::string& path) {
   cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
   if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-    width_ = cairo_image_surface_get_width(surface);
-    height_ = cairo_image_surface_get_height(surface);
+    m_width = cairo_image_surface_get_width(surface);
+    m_height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
-    pixels_.resize(static_cast<size_t>(width_) * height_);
-    for (int y = 0; y < height_; ++y) {
+    m_pixels.resize(static_cast<size_t>(m_width) * m_height);
+    for (int y = 0; y < m_height; ++y) {
       const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-      for (int x = 0; x < width_; ++x) pixels_[static_cast<size_t>(y) * width_ + x] = row[x] & 0xFFFFFF;
+      for (int x = 0; x < m_width; ++x) m_pixels[static_cast<size_t>(y) * m_width + x] = row[x] & 0xFFFFFF;
     }
   }
   cairo_surface_destroy(surface);
 }
 
 bool Picture::HasOtherThan(const RECT& rect, uint32_t colour) const {
-  for (int y = std::max<int>(rect.top, 0); y < std::min<int>(rect.bottom, height_); ++y) {
-    for (int x = std::max<int>(rect.left, 0); x < std::min<int>(rect.right, width_); ++x) {
+  for (int y = std::max<int>(rect.top, 0); y < std::min<int>(rect.bottom, m_height); ++y) {
+    for (int x = std::max<int>(rect.left, 0); x < std::min<int>(rect.right, m_width); ++x) {
       if (At(x, y) != colour) return true;
     }
   }
@@ -58,8 +58,8 @@ bool Picture::HasOtherThan(const RECT& rect, uint32_t colour) const {
 
 int Picture::DarkestIn(const RECT& rect) const {
   int darkest = 255;
-  for (int y = std::max<int>(rect.top, 0); y < std::min<int>(rect.bottom, height_); ++y) {
-    for (int x = std::max<int>(rect.left, 0); x < std::min<int>(rect.right, width_); ++x) {
+  for (int y = std::max<int>(rect.top, 0); y < std::min<int>(rect.bottom, m_height); ++y) {
+    for (int x = std::max<int>(rect.left, 0); x < std::min<int>(rect.right, m_width); ++x) {
       const uint32_t pixel = At(x, y);
       darkest = std::min({darkest, static_cast<int>(pixel >> 16), static_cast<int>((pixel >> 8) & 0xFF),
                           static_cast<int>(pixel & 0xFF)});

@@ -22,18 +22,18 @@ PngSize ReadPngSize(const std::string& path);
 class Picture {
  public:
   explicit Picture(const std::string& path);
-  bool Loaded() const { return width_ > 0; }
+  bool Loaded() const { return m_width > 0; }
   // 0xRRGGBB
-  uint32_t At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+  uint32_t At(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
   // Whether some pixel of the rectangle differs from the colour.
   bool HasOtherThan(const RECT& rect, uint32_t colour) const;
   // The darkest channel value of the rectangle's pixels, 0 to 255.
   int DarkestIn(const RECT& rect) const;
 
  private:
-  int width_ = 0;
-  int height_ = 0;
-  std::vector<uint32_t> pixels_;
+  int m_width = 0;
+  int m_height = 0;
+  std::vector<uint32_t> m_pixels;
 };
 
 }  // namespace tavtest

@@ -84,10 +84,10 @@ std::string EtherSettings() {
 void ChannelFormTest::SetUp() {
   FormTest::SetUp();
   host.SetKernelObjectReader(hostreader::DescribeKernelObject);
-  previousHandler_ = tavwin::SetActionFailureHandler([](const std::string& report) { ADD_FAILURE() << report; });
+  m_previousHandler = tavwin::SetActionFailureHandler([](const std::string& report) { ADD_FAILURE() << report; });
 }
 
-void ChannelFormTest::TearDown() { tavwin::SetActionFailureHandler(std::move(previousHandler_)); }
+void ChannelFormTest::TearDown() { tavwin::SetActionFailureHandler(std::move(m_previousHandler)); }
 
 bool ChannelFormTest::Enter(int id, const std::string& text) const {
   return text.empty() ? User().Type(id, "\b") : User().Paste(id, text);
@@ -132,22 +132,22 @@ void ChannelFormTest::OpenFixture(const std::string& chip, const std::string& pr
 HWND ChannelFormTest::Show(const std::string& title) {
   const std::vector<ListedForm> forms = Forms();
   for (size_t index = 0; index < forms.size(); ++index) {
-    if (forms[index].title == title) return shown_ = Show(static_cast<int32_t>(index));
+    if (forms[index].title == title) return m_shown = Show(static_cast<int32_t>(index));
   }
   ADD_FAILURE() << "no form " << title;
-  return shown_ = nullptr;
+  return m_shown = nullptr;
 }
 
 bool ChannelFormTest::Visible(int id) const {
-  return (GetWindowLongPtrA(GetDlgItem(shown_, id), GWL_STYLE) & WS_VISIBLE) != 0;
+  return (GetWindowLongPtrA(GetDlgItem(m_shown, id), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 int ChannelFormTest::Selection(int id) const {
-  return static_cast<int>(SendDlgItemMessageA(shown_, id, CB_GETCURSEL, 0, 0));
+  return static_cast<int>(SendDlgItemMessageA(m_shown, id, CB_GETCURSEL, 0, 0));
 }
 
 LRESULT ChannelFormTest::SendToControl(int id, UINT message, WPARAM wParam, LPARAM lParam) const {
-  return SendDlgItemMessageA(shown_, id, message, wParam, lParam);
+  return SendDlgItemMessageA(m_shown, id, message, wParam, lParam);
 }
 
 std::vector<std::string> ChannelFormTest::KernelMessages(const std::string& objname) const {

@@ -29,7 +29,7 @@ class ChannelFormTest : public FormTest {
   // Shows the form of that title and answers its window (null when none).
   HWND Show(const std::string& title);
   // Actions on the shown form; a refused one fails the test, except inside Refused.
-  tavwin::UserActions User() const { return Actions(shown_); }
+  tavwin::UserActions User() const { return Actions(m_shown); }
   // Replaces the whole text of an edit as a user would: a paste, or for an
   // empty text a backspace over the selection.
   bool Enter(int id, const std::string& text) const;
@@ -37,9 +37,9 @@ class ChannelFormTest : public FormTest {
   static bool Refused(const std::function<bool()>& action);
 
   // The shown form's controls.
-  std::string Text(int id) const { return TextOf(shown_, id); }
-  bool Enabled(int id) const { return IsEnabled(shown_, id); }
-  bool Checked(int id) const { return IsChecked(shown_, id); }
+  std::string Text(int id) const { return TextOf(m_shown, id); }
+  bool Enabled(int id) const { return IsEnabled(m_shown, id); }
+  bool Checked(int id) const { return IsChecked(m_shown, id); }
   bool Visible(int id) const;  // the control's own style
   int Selection(int id) const;
   // What no user can do: a message straight to a control.
@@ -53,6 +53,6 @@ class ChannelFormTest : public FormTest {
   std::vector<intptr_t> SetRequests(const std::string& name) const;
 
  private:
-  HWND shown_ = nullptr;
-  tavwin::ActionFailureHandler previousHandler_;
+  HWND m_shown = nullptr;
+  tavwin::ActionFailureHandler m_previousHandler;
 };

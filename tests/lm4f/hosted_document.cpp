@@ -16,14 +16,14 @@ namespace {
 class PluginResourcesEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    module_ = tavwin::AttachModule(reinterpret_cast<const void*>(&PluginModuleHandle));
-    RegisterPluginResources(module_);
-    DllMain(module_, DLL_PROCESS_ATTACH, nullptr);
+    m_module = tavwin::AttachModule(reinterpret_cast<const void*>(&PluginModuleHandle));
+    RegisterPluginResources(m_module);
+    DllMain(m_module, DLL_PROCESS_ATTACH, nullptr);
   }
-  void TearDown() override { DllMain(module_, DLL_PROCESS_DETACH, nullptr); }
+  void TearDown() override { DllMain(m_module, DLL_PROCESS_DETACH, nullptr); }
 
  private:
-  HINSTANCE module_ = nullptr;
+  HINSTANCE m_module = nullptr;
 };
 
 [[maybe_unused]] ::testing::Environment* const kPluginResources =
@@ -33,18 +33,18 @@ class PluginResourcesEnvironment : public ::testing::Environment {
 
 void HostedDocumentTest::Start(const std::string& chip, const std::string& target) {
   Stop();
-  app_ = new CTavOstCpuLM4F;
+  m_app = new CTavOstCpuLM4F;
   const std::string rootDir = tavtest::ToolDir();
   const std::string configDir = tavtest::ConfigDir();
   const HostStartInfo info{&host.Frame(), 1041, rootDir.c_str(), configDir.c_str()};
   const ChipSelection selection{"Texas Instruments", chip.c_str(), target.c_str()};
-  app_->Start(&info, &selection, tavtest::DescriptionPath().c_str());
+  m_app->Start(&info, &selection, tavtest::DescriptionPath().c_str());
   host.ClearMessages();
 }
 
 void HostedDocumentTest::Stop() {
-  if (app_) app_->Finish();
-  app_ = nullptr;
+  if (m_app) m_app->Finish();
+  m_app = nullptr;
 }
 
 void HostedDocumentTest::LoadSettings(const std::string& path) {
@@ -55,7 +55,7 @@ void HostedDocumentTest::LoadSettings(const std::string& path) {
 
 void HostedDocumentTest::LoadExampleSettings(const std::string& chip) { LoadSettings(ExampleSettingsPath(chip)); }
 
-const void* HostedDocumentTest::OwnRequester() { return static_cast<CZOVApApp*>(app_); }
+const void* HostedDocumentTest::OwnRequester() { return static_cast<CZOVApApp*>(m_app); }
 
 IntegerAnswer HostedDocumentTest::AskInteger(const char* name, int32_t index) {
   IntegerAnswer answer{0, kUntouched};

@@ -50,8 +50,8 @@ class HostedDocumentTest : public ::testing::Test {
   void LoadSettings(const std::string& path);
   void LoadExampleSettings(const std::string& chip);
 
-  CTavOstCpuLM4F& App() { return *app_; }
-  CCpuLM4FDocument& Document() { return *static_cast<CCpuLM4FDocument*>(app_->m_document); }
+  CTavOstCpuLM4F& App() { return *m_app; }
+  CCpuLM4FDocument& Document() { return *static_cast<CCpuLM4FDocument*>(m_app->m_document); }
   CCpuLM4FConfigs& Configs() { return *Document().GetConfigs(); }
   // What the plug-in puts into the requester field: its CZOVApApp part,
   // which is not at the application object's own address.
@@ -73,7 +73,7 @@ class HostedDocumentTest : public ::testing::Test {
   tavhost::Host host;
 
  private:
-  CTavOstCpuLM4F* app_ = nullptr;
+  CTavOstCpuLM4F* m_app = nullptr;
 };
 
 }  // namespace lm4ftest

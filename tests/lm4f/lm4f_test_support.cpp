@@ -6,16 +6,16 @@ namespace lm4ftest {
 
 StartedApplication::StartedApplication(const std::string& chip, const std::string& target, uint16_t language,
                                        const std::string& descriptionPath)
-    : app_(new CTavOstCpuLM4F) {
+    : m_app(new CTavOstCpuLM4F) {
   const std::string rootDir = tavtest::ToolDir();
   const std::string configDir = tavtest::ConfigDir();
   const HostStartInfo host{nullptr, language, rootDir.c_str(), configDir.c_str()};
   const ChipSelection selection{"Texas Instruments", chip.c_str(), target.c_str()};
   const std::string description = descriptionPath.empty() ? tavtest::DescriptionPath() : descriptionPath;
-  app_->Start(&host, &selection, description.c_str());
+  m_app->Start(&host, &selection, description.c_str());
 }
 
-StartedApplication::~StartedApplication() { app_->Finish(); }
+StartedApplication::~StartedApplication() { m_app->Finish(); }
 
 std::string ExampleSettingsPath(const std::string& chip) {
   return tavtest::ConfigDir() + "/Ostrel/cpu/lm4f/" + chip + ".vemo";

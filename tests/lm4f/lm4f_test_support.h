@@ -21,12 +21,12 @@ class StartedApplication {
   StartedApplication(const StartedApplication&) = delete;
   StartedApplication& operator=(const StartedApplication&) = delete;
 
-  CCpuLM4FDocument& document() { return *static_cast<CCpuLM4FDocument*>(app_->m_document); }
+  CCpuLM4FDocument& document() { return *static_cast<CCpuLM4FDocument*>(m_app->m_document); }
   CCpuLM4FConfigs& configs() { return *document().GetConfigs(); }
   CCpuLM4FSettings& settings() { return *document().GetSettings(); }
 
  private:
-  CTavOstCpuLM4F* app_;
+  CTavOstCpuLM4F* m_app;
 };
 
 // The example definitions of the chip ("<tool>/config/Ostrel/cpu/lm4f/<chip>.vemo").

@@ -461,11 +461,11 @@ void ExpectSameEther(const EtherConfig& read, const EtherConfig& saved) {
 
 // What the configuration held when it was saved.
 struct Records {
-  CPU::Ostrel::CZOVACpuCortexM m_core;
-  CLM4FClock m_clock;
-  std::vector<UartConfig> m_uarts;
-  std::vector<PortConfig> m_ports;
-  std::vector<EtherConfig> m_ethers;
+  CPU::Ostrel::CZOVACpuCortexM core;
+  CLM4FClock clock;
+  std::vector<UartConfig> uarts;
+  std::vector<PortConfig> ports;
+  std::vector<EtherConfig> ethers;
 };
 
 TEST_F(ProjectReaderTest, SaveResetAndLoadGiveTheConfigurationBack) {
@@ -485,14 +485,14 @@ TEST_F(ProjectReaderTest, SaveResetAndLoadGiveTheConfigurationBack) {
       ASSERT_TRUE(document.LoadChipSettings(lm4ftest::ExampleSettingsPath(chip).c_str()));
       ASSERT_TRUE(document.LoadProject(path.c_str()));
       const CCpuLM4FConfigs& read = Configs();
-      ExpectSameCore(read.m_core, saved.m_core);
-      ExpectSameClock(read.m_clock, saved.m_clock, chip == std::string("TM4C123GH6PM"));
-      ASSERT_EQ(read.m_uarts.size(), saved.m_uarts.size());
-      for (size_t i = 0; i < read.m_uarts.size(); ++i) ExpectSameUart(read.m_uarts[i], saved.m_uarts[i], i);
-      ASSERT_EQ(read.m_ports.size(), saved.m_ports.size());
-      for (size_t i = 0; i < read.m_ports.size(); ++i) ExpectSamePort(read.m_ports[i], saved.m_ports[i]);
-      ASSERT_EQ(read.m_ethers.size(), saved.m_ethers.size());
-      for (size_t i = 0; i < read.m_ethers.size(); ++i) ExpectSameEther(read.m_ethers[i], saved.m_ethers[i]);
+      ExpectSameCore(read.m_core, saved.core);
+      ExpectSameClock(read.m_clock, saved.clock, chip == std::string("TM4C123GH6PM"));
+      ASSERT_EQ(read.m_uarts.size(), saved.uarts.size());
+      for (size_t i = 0; i < read.m_uarts.size(); ++i) ExpectSameUart(read.m_uarts[i], saved.uarts[i], i);
+      ASSERT_EQ(read.m_ports.size(), saved.ports.size());
+      for (size_t i = 0; i < read.m_ports.size(); ++i) ExpectSamePort(read.m_ports[i], saved.ports[i]);
+      ASSERT_EQ(read.m_ethers.size(), saved.ethers.size());
+      for (size_t i = 0; i < read.m_ethers.size(); ++i) ExpectSameEther(read.m_ethers[i], saved.ethers[i]);
     }
   }
 }

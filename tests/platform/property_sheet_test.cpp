@@ -21,26 +21,26 @@ constexpr int kTabControl = 0x3020;
 class LoggingPage : public CPropertyPage {
  public:
   LoggingPage(const char* name, std::vector<std::string>& log, UINT templateId = kSmallPage)
-      : CPropertyPage(templateId), name_(name), log_(log) {}
+      : CPropertyPage(templateId), m_name(name), m_log(log) {}
 
   bool refuseToLeave = false;
 
   BOOL OnInitDialog() override {
-    log_.push_back(name_ + ":init");
+    m_log.push_back(m_name + ":init");
     return CPropertyPage::OnInitDialog();
   }
   BOOL OnSetActive() override {
-    log_.push_back(name_ + ":setactive");
+    m_log.push_back(m_name + ":setactive");
     return CPropertyPage::OnSetActive();
   }
   BOOL OnKillActive() override {
-    log_.push_back(name_ + ":killactive");
+    m_log.push_back(m_name + ":killactive");
     return refuseToLeave ? FALSE : CPropertyPage::OnKillActive();
   }
 
  private:
-  std::string name_;
-  std::vector<std::string>& log_;
+  std::string m_name;
+  std::vector<std::string>& m_log;
 };
 
 class LoggingSheet : public CPropertySheet {

@@ -28,9 +28,9 @@ const bool kListenerInstalled = [] {
 }  // namespace
 
 ActionFailureCollector::ActionFailureCollector()
-    : previous_(tavwin::SetActionFailureHandler([this](const std::string& report) { reports_.push_back(report); })) {}
+    : m_previous(tavwin::SetActionFailureHandler([this](const std::string& report) { m_reports.push_back(report); })) {}
 
-ActionFailureCollector::~ActionFailureCollector() { tavwin::SetActionFailureHandler(std::move(previous_)); }
+ActionFailureCollector::~ActionFailureCollector() { tavwin::SetActionFailureHandler(std::move(m_previous)); }
 
 tavwin::DialogItemTemplate Control(const char* className, int id, const char* text, DWORD style, int x, int y,
                                    int width, int height) {

@@ -21,11 +21,11 @@ class ActionFailureCollector {
   ActionFailureCollector(const ActionFailureCollector&) = delete;
   ActionFailureCollector& operator=(const ActionFailureCollector&) = delete;
 
-  const std::vector<std::string>& Reports() const { return reports_; }
+  const std::vector<std::string>& Reports() const { return m_reports; }
 
  private:
-  tavwin::ActionFailureHandler previous_;
-  std::vector<std::string> reports_;
+  tavwin::ActionFailureHandler m_previous;
+  std::vector<std::string> m_reports;
 };
 
 // A control of a template; its place in dialog units.

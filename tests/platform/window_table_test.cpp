@@ -12,20 +12,20 @@ std::vector<std::string>* g_log = nullptr;
 
 class LoggingWnd : public CWnd {
  public:
-  LoggingWnd(const char* name, bool deleteSelf) : name_(name), deleteSelf_(deleteSelf) {}
+  LoggingWnd(const char* name, bool deleteSelf) : m_name(name), m_deleteSelf(deleteSelf) {}
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_DESTROY) g_log->push_back(name_ + ":destroy");
-    if (message == WM_NCDESTROY) g_log->push_back(name_ + ":ncdestroy");
+    if (message == WM_DESTROY) g_log->push_back(m_name + ":destroy");
+    if (message == WM_NCDESTROY) g_log->push_back(m_name + ":ncdestroy");
     return CWnd::WindowProc(message, wParam, lParam);
   }
   void PostNcDestroy() override {
-    g_log->push_back(name_ + ":post");
-    if (deleteSelf_) delete this;
+    g_log->push_back(m_name + ":post");
+    if (m_deleteSelf) delete this;
   }
 
  private:
-  std::string name_;
-  bool deleteSelf_;
+  std::string m_name;
+  bool m_deleteSelf;
 };
 
 class WindowTableTest : public ::testing::Test {

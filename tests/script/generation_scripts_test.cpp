@@ -379,16 +379,16 @@ class AnswerDocument : public tavtest::NullDocument {
  public:
   // Later tables override earlier ones.
   void Use(const std::vector<const AnswerTable*>& tables) {
-    answers_.clear();
+    m_answers.clear();
     for (const AnswerTable* table : tables) {
-      for (const Answer& answer : *table) answers_[{answer.key, answer.index}] = answer.value;
+      for (const Answer& answer : *table) m_answers[{answer.key, answer.index}] = answer.value;
     }
   }
 
   const Value* Find(const std::string& key, int32_t index) const {
-    auto it = answers_.find({key, index});
-    if (it == answers_.end()) it = answers_.find({key, std::nullopt});
-    return it == answers_.end() ? nullptr : &it->second;
+    auto it = m_answers.find({key, index});
+    if (it == m_answers.end()) it = m_answers.find({key, std::nullopt});
+    return it == m_answers.end() ? nullptr : &it->second;
   }
 
   int32_t Integer(const std::string& key, int32_t index) const {
@@ -421,7 +421,7 @@ class AnswerDocument : public tavtest::NullDocument {
   }
 
  private:
-  std::map<std::pair<std::string, std::optional<int32_t>>, Value> answers_;
+  std::map<std::pair<std::string, std::optional<int32_t>>, Value> m_answers;
 };
 
 using tavtest::BuildForTarget;

@@ -89,8 +89,8 @@ std::string ChunkName(const std::string& path) {
 // Sets or removes an environment variable for one test.
 class EnvironmentOverride {
  public:
-  EnvironmentOverride(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
+  EnvironmentOverride(const char* name, const char* value) : m_name(name) {
+    if (const char* old = std::getenv(name)) m_oldValue = old;
     if (value) {
       ::setenv(name, value, 1);
     } else {
@@ -98,18 +98,18 @@ class EnvironmentOverride {
     }
   }
   ~EnvironmentOverride() {
-    if (old_) {
-      ::setenv(name_.c_str(), old_->c_str(), 1);
+    if (m_oldValue) {
+      ::setenv(m_name.c_str(), m_oldValue->c_str(), 1);
     } else {
-      ::unsetenv(name_.c_str());
+      ::unsetenv(m_name.c_str());
     }
   }
   EnvironmentOverride(const EnvironmentOverride&) = delete;
   EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
 
  private:
-  std::string name_;
-  std::optional<std::string> old_;
+  std::string m_name;
+  std::optional<std::string> m_oldValue;
 };
 
 std::string ExecutableDirectory() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
@@ -388,12 +388,12 @@ TEST_F(ScriptEngineTest, TheErrorHandlerIsInstalledAndBuildsABacktrace) {
 class ModuleFile {
  public:
   ModuleFile(const std::string& relativePath, const std::string& content)
-      : path_(ExecutableDirectory() + "/" + relativePath) {
-    tavtest::WriteFile(path_, content);
+      : m_path(ExecutableDirectory() + "/" + relativePath) {
+    tavtest::WriteFile(m_path, content);
   }
   ~ModuleFile() {
     std::error_code ignored;
-    std::filesystem::path path(path_);
+    std::filesystem::path path(m_path);
     std::filesystem::remove(path, ignored);
     // Directories go only when empty, so parallel tests keep theirs.
     for (path = path.parent_path(); path.string() != ExecutableDirectory(); path = path.parent_path()) {
@@ -404,7 +404,7 @@ class ModuleFile {
   ModuleFile& operator=(const ModuleFile&) = delete;
 
  private:
-  std::string path_;
+  std::string m_path;
 };
 
 TEST_F(ScriptEngineTest, RequireFindsModulesInLuaBesideTheHostExecutable) {

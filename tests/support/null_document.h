@@ -22,10 +22,10 @@ class NullDocument : public CZOVApDocument {
   int32_t GetParam(const char*, int32_t, int32_t, int32_t, void*, const void*) override { return 0; }
   int32_t QueryPeripheral(PeripheralQuery*) override { return 0; }
   void BuildMemUsage() override {}
-  const CZOVAMemUsageList& GetMemUsage() const override { return memUsage_; }
+  const CZOVAMemUsageList& GetMemUsage() const override { return m_memUsage; }
 
  private:
-  CZOVAMemUsageList memUsage_;
+  CZOVAMemUsageList m_memUsage;
 };
 
 }  // namespace tavtest

@@ -27,13 +27,13 @@ class TempDir {
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  const std::string& path() const { return m_path; }
+  std::string File(const std::string& name) const { return m_path + "/" + name; }
   // Writes a file below the directory and answers its path.
   std::string Write(const std::string& name, const std::string& content) const;
 
  private:
-  std::string path_;
+  std::string m_path;
 };
 
 }  // namespace tavtest
