@@ -1,6 +1,5 @@
 #include "forms/definition_controls.h"
 
-#include "model/zova_vemo_combo_box.h"
 #include "model/zova_vemo_spin_box.h"
 
 namespace GUI {
