@@ -11,6 +11,13 @@ void ApplySpinBoxControl(const VEMO::CZOVAVemoElement* category, const char* par
   }
 }
 
+void ApplySpinBoxChild(const VEMO::CZOVAVemoElement& parameter, const char* control, CWnd& upDown, CWnd& buddy) {
+  const VEMO::CZOVAVemoElement* element = VEMO::GetChildElement(&parameter, control);
+  if (const VEMO::CZOVAVemoSpinBox* spinBox = element ? element->AsSpinBox() : nullptr) {
+    VEMO::ApplySpinBoxElement(upDown, *spinBox, buddy);
+  }
+}
+
 void SelectItemOfValue(CComboBox& combo, const VEMO::CZOVAVemoComboBox& element, int32_t value) {
   const auto item = element.FindItemByData(value);
   if (item == element.m_items.end()) return;

@@ -32,6 +32,8 @@ const T* FindControlElement(const VEMO::CZOVAVemoElement* category, const char* 
 // The spin box element onto the up-down control and its buddy edit.
 void ApplySpinBoxControl(const VEMO::CZOVAVemoElement* category, const char* parameter, const char* control,
                          CWnd& upDown, CWnd& buddy);
+// The same for the parameter's own control element of that name.
+void ApplySpinBoxChild(const VEMO::CZOVAVemoElement& parameter, const char* control, CWnd& upDown, CWnd& buddy);
 
 // Selects, by its index, the first item whose data is the value; without
 // such an item the selection stays.
