@@ -28,6 +28,13 @@ const VEMO::CZOVAVemoElement* FindClockCategory(CZOVApDocument* document) {
   return clock && clock->AsCategory() ? clock : nullptr;
 }
 
+void FillListChild(const VEMO::CZOVAVemoElement& parameter, const char* control, CComboBox& list) {
+  const VEMO::CZOVAVemoElement* element = VEMO::GetChildElement(&parameter, control);
+  if (const VEMO::CZOVAVemoComboBox* items = element ? element->AsComboBox() : nullptr) {
+    VEMO::FillComboBox(list, *items, false);
+  }
+}
+
 const VEMO::CZOVAVemoComboBox* FindComboBox(const VEMO::CZOVAVemoElement* category, const char* symbol,
                                             const char* control) {
   const VEMO::CZOVAVemoElement* element = FindControl(category, symbol, control);
@@ -53,6 +60,23 @@ void SelectFoundItem(CComboBox& list, const VEMO::CZOVAVemoComboBox& element,
                      VEMO::CZOVAVemoComboBox::ItemList::const_iterator found) {
   if (found == element.m_items.end()) return;
   list.SetCurSel(static_cast<int>(found - element.m_items.begin()));
+}
+
+uint32_t MoscFrequencyAt(const VEMO::CZOVAVemoElement* category, int index) {
+  const VEMO::VemoComboItem* item = ItemAt(FindComboBox(category, kMosc, kMoscList), index);
+  return item ? static_cast<uint32_t>(VEMO::ItemDataToInt(*item)) : 0;
+}
+
+void SelectMosc(CComboBox& list, const VEMO::CZOVAVemoElement* category, const CLM4FClock& clock) {
+  if (const VEMO::CZOVAVemoComboBox* mosc = FindComboBox(category, kMosc, kMoscList)) {
+    SelectFoundItem(list, *mosc, mosc->FindItemByData(static_cast<int32_t>(clock.MOSC)));
+  }
+}
+
+void StoreMosc(const CComboBox& list, const VEMO::CZOVAVemoElement* category, CLM4FClock& clock) {
+  if (const VEMO::VemoComboItem* item = SelectedItem(FindComboBox(category, kMosc, kMoscList), list)) {
+    clock.MOSC = static_cast<uint32_t>(VEMO::ItemDataToInt(*item));
+  }
 }
 
 void ApplyRadioElements(const VEMO::CZOVAVemoElement& parameter, const RadioGroup& group) {

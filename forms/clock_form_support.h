@@ -1,8 +1,8 @@
 // What the TM4C123 and TM4C129 clock forms share: the "Clock" category of
-// the definitions and its control elements, looked up at each use; the
-// radio groups whose checked radio stands for a clock field; the frequency
-// arithmetic with its float-to-integer step; and the texts of the value
-// statics.
+// the definitions and its control elements, looked up at each use; the main
+// oscillator's list; the radio groups whose checked radio stands for a clock
+// field; the frequency arithmetic with its float-to-integer step; and the
+// texts of the value statics.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,19 @@ namespace GUI::ClockForm {
 // child that is not a category).
 const VEMO::CZOVAVemoElement* FindClockCategory(CZOVApDocument* document);
 
+// Calls apply(name, parameter) for each parameter of the category that holds
+// control elements, in the category's order; nothing without a category.
+template <typename Apply>
+void ForEachControlParameter(const VEMO::CZOVAVemoElement* category, Apply apply) {
+  if (!category) return;
+  for (const auto& [name, child] : category->m_children) {
+    if (child->AsParameter() && !child->m_children.empty()) apply(name, *child);
+  }
+}
+
+// The parameter's list control element of that name filled into the list.
+void FillListChild(const VEMO::CZOVAVemoElement& parameter, const char* control, CComboBox& list);
+
 // The control element `control` of the parameter `symbol` in the category,
 // when it is of the kind; null otherwise.
 const VEMO::CZOVAVemoComboBox* FindComboBox(const VEMO::CZOVAVemoElement* category, const char* symbol,
@@ -46,6 +59,17 @@ const VEMO::VemoComboItem* SelectedItem(const VEMO::CZOVAVemoComboBox* element, 
 // the list leaves the selection as it is.
 void SelectFoundItem(CComboBox& list, const VEMO::CZOVAVemoComboBox& element,
                      VEMO::CZOVAVemoComboBox::ItemList::const_iterator found);
+
+// The main oscillator's list: its parameter and control element, whose
+// items' data are the frequencies in Hz.
+constexpr const char* kMosc = "CFG_LM4F_MOSC";
+constexpr const char* kMoscList = "IDC_CMB_MOSC";
+// The frequency of the list's item at the index; 0 when it is none of them.
+uint32_t MoscFrequencyAt(const VEMO::CZOVAVemoElement* category, int index);
+// Selects the item of the clock's MOSC; without one the selection stays.
+void SelectMosc(CComboBox& list, const VEMO::CZOVAVemoElement* category, const CLM4FClock& clock);
+// The frequency of the selected item into MOSC; without a selection it stays.
+void StoreMosc(const CComboBox& list, const VEMO::CZOVAVemoElement* category, CLM4FClock& clock);
 
 // A radio of a group: the name of its element and its button.
 struct Radio {

@@ -12,12 +12,10 @@ namespace {
 
 using namespace GUI::ClockForm;
 
-constexpr const char* kMosc = "CFG_LM4F_MOSC";
 constexpr const char* kPllM = "CFG_LM4F_PLLCFG_M";
 constexpr const char* kPllN = "CFG_LM4F_PLLCFG_N";
 constexpr const char* kSysdiv = "CFG_LM4F_SYSDIV";
 constexpr const char* kSysdiv2 = "CFG_LM4F_SYSDIV2";
-constexpr const char* kMoscList = "IDC_CMB_MOSC";
 constexpr const char* kPllMList = "IDC_CMB_PLLCFG_M";
 constexpr const char* kPllNList = "IDC_CMB_PLLCFG_N";
 constexpr const char* kSysdivList = "IDC_CMB_SYSDIV";
@@ -26,14 +24,6 @@ constexpr const char* kSysdiv2List = "IDC_CMB_SYSDIV2";
 // A SYSDIV2 strictly between these divides the PLL path by 4.
 constexpr float kQuarterDividerLow = 3.0f;
 constexpr float kQuarterDividerHigh = 4.0f;
-
-// The list control element of the parameter, filled into the list.
-void FillListChild(const VEMO::CZOVAVemoElement& parameter, const char* controlName, CComboBox& list) {
-  const VEMO::CZOVAVemoElement* control = VEMO::GetChildElement(&parameter, controlName);
-  if (const VEMO::CZOVAVemoComboBox* element = control ? control->AsComboBox() : nullptr) {
-    VEMO::FillComboBox(list, *element, false);
-  }
-}
 
 }  // namespace
 
@@ -98,11 +88,9 @@ RadioGroup CClockView::DividerGroup() {
 void CClockView::OnInitialUpdate() { InitialUpdateWithReadyFlag(m_ready); }
 
 void CClockView::InitControls() {
-  if (const VEMO::CZOVAVemoElement* category = ClockCategory()) {
-    for (const auto& [name, child] : category->m_children) {
-      if (child->AsParameter() && !child->m_children.empty()) ApplyClockParameter(name, *child);
-    }
-  }
+  ForEachControlParameter(ClockCategory(), [this](const CString& name, const VEMO::CZOVAVemoElement& parameter) {
+    ApplyClockParameter(name, parameter);
+  });
   ShowRangeUpper(m_document, "CFG_LM4F_CLKIO_RANGE", {&m_piosc});
   ShowRangeUpper(m_document, "CFG_LM4F_CLKHO_RANGE", {&m_lfiosc});
   UpdateControlStates();
@@ -133,9 +121,7 @@ void CClockView::LoadControls() {
   const VEMO::CZOVAVemoElement* category = ClockCategory();
   if (configs) {
     const CLM4FClock& clock = configs->m_clock;
-    if (const VEMO::CZOVAVemoComboBox* mosc = FindComboBox(category, kMosc, kMoscList)) {
-      SelectFoundItem(m_moscList, *mosc, mosc->FindItemByData(static_cast<int32_t>(clock.MOSC)));
-    }
+    SelectMosc(m_moscList, category, clock);
     if (const VEMO::CZOVAVemoComboBox* sysdiv = FindComboBox(category, kSysdiv, kSysdivList)) {
       SelectFoundItem(m_sysdivList, *sysdiv, sysdiv->FindItemByText(clock.SYSDIV));
     }
@@ -174,10 +160,7 @@ void CClockView::RecalcClock123() {
 
 uint32_t CClockView::SourceFrequency(const VEMO::CZOVAVemoElement* category) const {
   const CButton* source = FirstChecked({&m_sourceMosc, &m_sourcePiosc, &m_sourcePiosc4, &m_sourceLfiosc});
-  if (source == &m_sourceMosc) {
-    const VEMO::VemoComboItem* item = SelectedItem(FindComboBox(category, kMosc, kMoscList), m_moscList);
-    return item ? static_cast<uint32_t>(VEMO::ItemDataToInt(*item)) : 0;
-  }
+  if (source == &m_sourceMosc) return MoscFrequencyAt(category, m_moscList.GetCurSel());
   if (source == &m_sourcePiosc) return ReadUnsignedText(m_piosc);
   if (source == &m_sourcePiosc4) return ReadUnsignedText(m_piosc) >> 2;
   if (source == &m_sourceLfiosc) return ReadUnsignedText(m_lfiosc);
@@ -228,9 +211,7 @@ void CClockView::StoreControls() {
   if (!configs) return;
   CLM4FClock& clock = configs->m_clock;
   const VEMO::CZOVAVemoElement* category = ClockCategory();
-  if (const VEMO::VemoComboItem* item = SelectedItem(FindComboBox(category, kMosc, kMoscList), m_moscList)) {
-    clock.MOSC = static_cast<uint32_t>(VEMO::ItemDataToInt(*item));
-  }
+  StoreMosc(m_moscList, category, clock);
   if (const VEMO::VemoComboItem* item = SelectedItem(FindComboBox(category, kPllM, kPllMList), m_mList)) {
     clock.PLLCFG_M = item->data;
   }

@@ -3,11 +3,11 @@
 #include <tavwin/data_exchange.h>
 
 #include "core/text_helpers.h"
+#include "forms/definition_controls.h"
 #include "forms/lm4f_form_data.h"
 #include "forms/window_helpers.h"
 #include "lm4f/cpu_lm4f_configs.h"
 #include "model/zova_vemo_combo_box.h"
-#include "model/zova_vemo_spin_box.h"
 #include "resources/dialog_templates.h"
 #include "resources/resource_ids.h"
 
@@ -15,8 +15,6 @@ namespace {
 
 using namespace GUI::ClockForm;
 
-constexpr const char* kMosc = "CFG_LM4F_MOSC";
-constexpr const char* kMoscList = "IDC_CMB_MOSC";
 // The PLL lists' item used when PIOSC feeds the PLL.
 constexpr int kPioscPllIndex = 6;
 // MFRAC counts 1/1024 of the multiplier.
@@ -123,11 +121,9 @@ std::array<RadioGroup, 5> CClockView_2::RadioGroups() {
 void CClockView_2::OnInitialUpdate() { InitialUpdateWithReadyFlag(m_ready); }
 
 void CClockView_2::InitControls() {
-  if (const VEMO::CZOVAVemoElement* category = ClockCategory()) {
-    for (const auto& [name, child] : category->m_children) {
-      if (child->AsParameter() && !child->m_children.empty()) ApplyClockParameter(name, *child);
-    }
-  }
+  ForEachControlParameter(ClockCategory(), [this](const CString& name, const VEMO::CZOVAVemoElement& parameter) {
+    ApplyClockParameter(name, parameter);
+  });
   ShowRangeUpper(m_document, "CFG_LM4F_CLKIO_RANGE", {&m_piosc, &m_altPiosc});
   ShowRangeUpper(m_document, "CFG_LM4F_CLKIO48_RANGE", {&m_altPiosc48});
   ShowRangeUpper(m_document, "CFG_LM4F_CLKHO_RANGE", {&m_lfiosc, &m_altLfiosc});
@@ -136,38 +132,24 @@ void CClockView_2::InitControls() {
 
 void CClockView_2::ApplyClockParameter(const CString& name, const VEMO::CZOVAVemoElement& parameter) {
   if (name == kMosc) {
-    const VEMO::CZOVAVemoElement* control = VEMO::GetChildElement(&parameter, kMoscList);
-    if (const VEMO::CZOVAVemoComboBox* element = control ? control->AsComboBox() : nullptr) {
-      VEMO::FillComboBox(m_moscList, *element, false);
-    }
+    FillListChild(parameter, kMoscList, m_moscList);
     return;
   }
   if (name == "CFG_LM4F_PSYSDIV") {
-    ApplySpinBoxChild(parameter, "IDC_EDIT_PSYSDIV", m_psysdivSpin, m_psysdiv);
+    GUI::ApplySpinBoxChild(parameter, "IDC_EDIT_PSYSDIV", m_psysdivSpin, m_psysdiv);
     return;
   }
   if (name == "CFG_LM4F_OSYSDIV") {
-    ApplySpinBoxChild(parameter, "IDC_EDIT_OSYSDIV", m_osysdivSpin, m_osysdiv);
+    GUI::ApplySpinBoxChild(parameter, "IDC_EDIT_OSYSDIV", m_osysdivSpin, m_osysdiv);
     return;
   }
   for (const PllList& pll : PllLists()) {
     if (name != pll.symbol) continue;
-    const VEMO::CZOVAVemoElement* control = VEMO::GetChildElement(&parameter, pll.control);
-    if (const VEMO::CZOVAVemoComboBox* element = control ? control->AsComboBox() : nullptr) {
-      VEMO::FillComboBox(*pll.list, *element, false);
-    }
+    FillListChild(parameter, pll.control, *pll.list);
     return;
   }
   for (const RadioGroup& group : RadioGroups()) {
     if (name == group.symbol) ApplyRadioElements(parameter, group);
-  }
-}
-
-void CClockView_2::ApplySpinBoxChild(const VEMO::CZOVAVemoElement& parameter, const char* control,
-                                     CSpinButtonCtrl& upDown, CEdit& buddy) {
-  const VEMO::CZOVAVemoElement* element = VEMO::GetChildElement(&parameter, control);
-  if (const VEMO::CZOVAVemoSpinBox* spinBox = element ? element->AsSpinBox() : nullptr) {
-    VEMO::ApplySpinBoxElement(upDown, *spinBox, buddy);
   }
 }
 
@@ -179,9 +161,7 @@ void CClockView_2::LoadControls() {
   if (configs) {
     // The divider texts recalculate at once, while no radio is checked yet;
     // the recalculation at the end sets the final state.
-    if (const VEMO::CZOVAVemoComboBox* mosc = FindComboBox(category, kMosc, kMoscList)) {
-      SelectFoundItem(m_moscList, *mosc, mosc->FindItemByData(static_cast<int32_t>(configs->m_clock.MOSC)));
-    }
+    SelectMosc(m_moscList, category, configs->m_clock);
     m_psysdiv.SetWindowText(GUI::IntToDecimalString(configs->m_clock.PSYSDIV));
     m_osysdiv.SetWindowText(GUI::IntToDecimalString(configs->m_clock.OSYSDIV));
     for (const RadioGroup& group : groups) CheckRadiosOfValue(category, group, configs->m_clock);
@@ -207,8 +187,7 @@ uint32_t CClockView_2::PllInput(const VEMO::CZOVAVemoElement* category, int& ind
   const CButton* source = FirstChecked({&m_pllMosc, &m_pllPiosc});
   if (source == &m_pllMosc) {
     index = m_moscList.GetCurSel();
-    const VEMO::VemoComboItem* item = ItemAt(FindComboBox(category, kMosc, kMoscList), index);
-    return item ? static_cast<uint32_t>(VEMO::ItemDataToInt(*item)) : 0;
+    return MoscFrequencyAt(category, index);
   }
   if (source == &m_pllPiosc) {
     index = kPioscPllIndex;
@@ -255,10 +234,7 @@ uint32_t CClockView_2::RecalcVco(const PllValues& values, uint32_t input) {
 
 uint32_t CClockView_2::SystemOscillator(const VEMO::CZOVAVemoElement* category) const {
   const CButton* oscillator = FirstChecked({&m_oscMosc, &m_oscPiosc, &m_oscLfiosc});
-  if (oscillator == &m_oscMosc) {
-    const VEMO::VemoComboItem* item = SelectedItem(FindComboBox(category, kMosc, kMoscList), m_moscList);
-    return item ? static_cast<uint32_t>(VEMO::ItemDataToInt(*item)) : 0;
-  }
+  if (oscillator == &m_oscMosc) return MoscFrequencyAt(category, m_moscList.GetCurSel());
   if (oscillator == &m_oscPiosc) return ReadUnsignedText(m_piosc);
   if (oscillator == &m_oscLfiosc) return ReadUnsignedText(m_lfiosc);
   return 0;
@@ -298,9 +274,7 @@ void CClockView_2::StoreControls() {
   if (!configs) return;
   CLM4FClock& clock = configs->m_clock;
   const VEMO::CZOVAVemoElement* category = ClockCategory();
-  if (const VEMO::VemoComboItem* item = SelectedItem(FindComboBox(category, kMosc, kMoscList), m_moscList)) {
-    clock.MOSC = static_cast<uint32_t>(VEMO::ItemDataToInt(*item));
-  }
+  StoreMosc(m_moscList, category, clock);
   for (const PllList& pll : PllLists()) {
     if (const VEMO::VemoComboItem* item = SelectedItem(FindComboBox(category, pll.symbol, pll.control), *pll.list)) {
       clock.*pll.field = VEMO::ItemDataToInt(*item);

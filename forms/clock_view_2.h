@@ -64,8 +64,6 @@ class CClockView_2 : public GUI::CZOVApFormView {
   std::array<GUI::ClockForm::RadioGroup, 5> RadioGroups();
 
   void ApplyClockParameter(const CString& name, const VEMO::CZOVAVemoElement& parameter);
-  void ApplySpinBoxChild(const VEMO::CZOVAVemoElement& parameter, const char* control, CSpinButtonCtrl& upDown,
-                         CEdit& buddy);
   // The PLL input frequency and the PLL lists' index of the PLL source.
   uint32_t PllInput(const VEMO::CZOVAVemoElement* category, int& index) const;
   PllValues SelectPllValues(const VEMO::CZOVAVemoElement* category, CLM4FClock& clock, int index);

@@ -4,6 +4,7 @@
 
 #include "core/module_resource.h"
 #include "core/zovap_app.h"
+#include "forms/definition_controls.h"
 #include "forms/exception_edit.h"
 #include "forms/lm4f_form_data.h"
 #include "forms/window_helpers.h"
@@ -11,7 +12,6 @@
 #include "lm4f/cpu_lm4f_settings.h"
 #include "model/zova_vemo_check_box.h"
 #include "model/zova_vemo_cortex_m.h"
-#include "model/zova_vemo_spin_box.h"
 #include "model/zova_vemo_systick.h"
 #include "resources/dialog_templates.h"
 #include "resources/resource_ids.h"
@@ -33,15 +33,6 @@ CString FormatInt(const char* format, int32_t value) {
   CString text;
   text.Format(format, value);
   return text;
-}
-
-// The spin box control of a parameter, applied to the up-down and its buddy.
-void ApplySpinBoxChild(const VEMO::CZOVAVemoElement& parameter, const char* controlName, CWnd& upDown,
-                       CWnd& buddy) {
-  const VEMO::CZOVAVemoElement* control = VEMO::GetChildElement(&parameter, controlName);
-  if (const VEMO::CZOVAVemoSpinBox* spinBox = control ? control->AsSpinBox() : nullptr) {
-    VEMO::ApplySpinBoxElement(upDown, *spinBox, buddy);
-  }
 }
 
 void ApplyCheckBoxChild(const VEMO::CZOVAVemoElement& parameter, const char* controlName, CWnd& button) {
@@ -121,7 +112,7 @@ void CCoreView::InitControls() {
 
 void CCoreView::ApplyCoreParameter(const CString& name, const VEMO::CZOVAVemoElement& parameter) {
   if (name == "CFG_PREEMPTION") {
-    ApplySpinBoxChild(parameter, "IDC_ED_PREEMP_BIT", m_preemptionSpin, m_preemptionEdit);
+    GUI::ApplySpinBoxChild(parameter, "IDC_ED_PREEMP_BIT", m_preemptionSpin, m_preemptionEdit);
   } else if (name == "CFG_SLEEP_MODE") {
     ApplyCheckBoxChild(parameter, "IDC_CHK_SLEEP", m_sleep);
   }
@@ -129,7 +120,7 @@ void CCoreView::ApplyCoreParameter(const CString& name, const VEMO::CZOVAVemoEle
 
 void CCoreView::ApplySysTickElement(const VEMO::CZOVAVemoSystick& sysTick) {
   if (const VEMO::CZOVAVemoElement* level = VEMO::GetChildElement(&sysTick, "CFG_SYSTICK_INTLVL")) {
-    ApplySpinBoxChild(*level, "IDC_ED_INTLVL", m_sysTickLevelSpin, m_sysTickLevel);
+    GUI::ApplySpinBoxChild(*level, "IDC_ED_INTLVL", m_sysTickLevelSpin, m_sysTickLevel);
   }
   if (const VEMO::CZOVAVemoElement* use = VEMO::GetChildElement(&sysTick, "CFG_SYSTICK_USE")) {
     ApplyCheckBoxChild(*use, "IDC_CHK_SYSTICK", m_sysTickUse);

@@ -1,6 +1,5 @@
 #include "forms/definition_controls.h"
 
-#include "model/zova_vemo_combo_box.h"
 #include "model/zova_vemo_spin_box.h"
 
 namespace GUI {
@@ -8,6 +7,13 @@ namespace GUI {
 void ApplySpinBoxControl(const VEMO::CZOVAVemoElement* category, const char* parameter, const char* control,
                          CWnd& upDown, CWnd& buddy) {
   if (const auto* spinBox = FindControlElement<VEMO::CZOVAVemoSpinBox>(category, parameter, control)) {
+    VEMO::ApplySpinBoxElement(upDown, *spinBox, buddy);
+  }
+}
+
+void ApplySpinBoxChild(const VEMO::CZOVAVemoElement& parameter, const char* control, CWnd& upDown, CWnd& buddy) {
+  const VEMO::CZOVAVemoElement* element = VEMO::GetChildElement(&parameter, control);
+  if (const VEMO::CZOVAVemoSpinBox* spinBox = element ? element->AsSpinBox() : nullptr) {
     VEMO::ApplySpinBoxElement(upDown, *spinBox, buddy);
   }
 }

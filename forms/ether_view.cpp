@@ -20,32 +20,17 @@
 
 namespace {
 
-// A number edit with its up-down, the definition of its range and the
-// record field it shows.
-struct NumberField {
-  int editId;
-  int spinId;
-  const char* parameter;
-  const char* control;
-  int32_t EtherConfig::*field;
-};
 constexpr int kPhyAddress = 1;
-constexpr NumberField kNumberFields[] = {
+constexpr GUI::NumberField<EtherConfig> kNumberFields[] = {
     {IDC_ETHER_LEVEL, IDC_ETHER_LEVEL_SPIN, "CFG_INTLVL", "IDC_ED_INTLVL", &EtherConfig::INTLVL},
     {IDC_ETHER_PHY_ADDRESS, IDC_ETHER_PHY_ADDRESS_SPIN, "CFG_PHYID", "IDC_ED_PHYID", &EtherConfig::PHYID},
     {IDC_ETHER_TX_BUFFERS, IDC_ETHER_TX_BUFFERS_SPIN, "CFG_TXBUFFER", "IDC_ED_TX_BUFFER", &EtherConfig::TXBUFFER},
     {IDC_ETHER_RX_BUFFERS, IDC_ETHER_RX_BUFFERS_SPIN, "CFG_RXBUFFER", "IDC_ED_RX_BUFFER", &EtherConfig::RXBUFFER},
 };
 
-struct ListField {
-  int id;
-  const char* parameter;
-  const char* control;
-  int32_t EtherConfig::*field;
-};
 // Only the MII list carries its items' data: the PHY address rule reads it.
 constexpr int kMii = 0;
-constexpr ListField kListFields[] = {
+constexpr GUI::ListField<EtherConfig> kListFields[] = {
     {IDC_ETHER_MII, "CFG_MII", "IDC_CB_MII", &EtherConfig::MII},
     {IDC_ETHER_PHY_MODE, "CFG_PHYMODE", "IDC_CB_PHY_MODE", &EtherConfig::PHYMODE},
     {IDC_ETHER_FILTER_MODE, "CFG_FILTERMODE", "IDC_CB_FILTER_MODE", &EtherConfig::FILTERMODE},
@@ -55,8 +40,6 @@ constexpr ListField kListFields[] = {
 // The PHY address of the internal PHY, and the first one of any other.
 constexpr const char* kInternalPhyAddress = "0";
 constexpr const char* kExternalPhyAddress = "1";
-
-CString FormatInt(int32_t value) { return GUI::IntToDecimalString(value); }
 
 }  // namespace
 
@@ -74,11 +57,8 @@ void CEtherView::DoDataExchange(CDataExchange* dx) {
   CZOVApFormView::DoDataExchange(dx);
   DDX_Control(dx, IDC_ETHER_USE, m_use);
   DDX_Control(dx, IDC_ETHER_NUMBER, m_number);
-  for (int i = 0; i < kNumberCount; ++i) {
-    DDX_Control(dx, kNumberFields[i].editId, m_numberEdits[i]);
-    DDX_Control(dx, kNumberFields[i].spinId, m_numberSpins[i]);
-  }
-  for (int i = 0; i < kListCount; ++i) DDX_Control(dx, kListFields[i].id, m_lists[i]);
+  GUI::ExchangeNumberControls(dx, kNumberFields, m_numberEdits, m_numberSpins);
+  GUI::ExchangeFieldControls(dx, kListFields, m_lists);
 }
 
 void CEtherView::SetFormParam(const GUI::FormParam* param) {
@@ -92,8 +72,7 @@ CCpuLM4FDocument* CEtherView::Document() const { return GUI::AsLM4FDocument(m_do
 
 EtherConfig* CEtherView::Record() const {
   CCpuLM4FConfigs* configs = GUI::GetLM4FConfigs(m_document);
-  if (!configs || m_channel < 0 || static_cast<size_t>(m_channel) >= configs->m_ethers.size()) return nullptr;
-  return &configs->m_ethers[static_cast<size_t>(m_channel)];
+  return configs ? GUI::ChannelRecord(configs->m_ethers, m_channel) : nullptr;
 }
 
 const VEMO::CZOVAVemoEther* CEtherView::EtherElement() const {
@@ -101,11 +80,6 @@ const VEMO::CZOVAVemoEther* CEtherView::EtherElement() const {
   if (!settings) return nullptr;
   return VEMO::GetChildElementOf<VEMO::CZOVAVemoEther>(&settings->m_etherSettings,
                                                        "Ethernet" + GUI::IntToDecimalString(m_channel));
-}
-
-const VEMO::CZOVAVemoComboBox* CEtherView::ListElement(const VEMO::CZOVAVemoEther* ether, int list) {
-  return GUI::FindControlElement<VEMO::CZOVAVemoComboBox>(ether, kListFields[list].parameter,
-                                                          kListFields[list].control);
 }
 
 void CEtherView::InitControls() {
@@ -119,14 +93,8 @@ void CEtherView::InitControls() {
   if (!ether->m_isrs.empty()) {
     m_number.SetWindowText(GUI::IntToDecimalString(static_cast<int32_t>(ether->m_isrs.front().interrupt_number)));
   }
-  for (int i = 0; i < kNumberCount; ++i) {
-    GUI::ApplySpinBoxControl(ether, kNumberFields[i].parameter, kNumberFields[i].control, m_numberSpins[i],
-                             m_numberEdits[i]);
-  }
-  for (int i = 0; i < kListCount; ++i) {
-    const VEMO::CZOVAVemoComboBox* list = ListElement(ether, i);
-    if (list) VEMO::FillComboBox(m_lists[i], *list, i == kMii);
-  }
+  GUI::ApplySpinBoxControls(ether, kNumberFields, m_numberSpins, m_numberEdits);
+  for (int i = 0; i < kListCount; ++i) GUI::FillListField(m_lists[i], ether, kListFields[i], i == kMii);
 }
 
 void CEtherView::LoadControls() {
@@ -134,12 +102,9 @@ void CEtherView::LoadControls() {
   CCpuLM4FDocument* document = Document();
   if (!record || !document) return;
   m_use.SetCheck(record->use ? BST_CHECKED : BST_UNCHECKED);
-  for (int i = 0; i < kNumberCount; ++i) m_numberEdits[i].SetWindowText(FormatInt(record->*kNumberFields[i].field));
+  GUI::ShowNumberFields(*record, kNumberFields, m_numberEdits);
   const VEMO::CZOVAVemoEther* ether = EtherElement();
-  for (int i = 0; i < kListCount; ++i) {
-    const VEMO::CZOVAVemoComboBox* list = ListElement(ether, i);
-    if (list) GUI::SelectItemOfValue(m_lists[i], *list, record->*kListFields[i].field);
-  }
+  for (int i = 0; i < kListCount; ++i) GUI::SelectListField(m_lists[i], ether, kListFields[i], *record);
   RegisterEtherKernelObjects(*document, m_channel, record->use);
   UpdateControlStates();
 }
@@ -148,15 +113,9 @@ void CEtherView::StoreControls() {
   CCpuLM4FDocument* document = Document();
   if (!document) return;
   if (EtherConfig* record = Record()) {
-    for (int i = 0; i < kNumberCount; ++i) {
-      record->*kNumberFields[i].field = GUI::ReadSignedDecimalText(m_numberEdits[i]);
-    }
+    GUI::StoreNumberFields(*record, kNumberFields, m_numberEdits);
     const VEMO::CZOVAVemoEther* ether = EtherElement();
-    for (int i = 0; i < kListCount; ++i) {
-      const VEMO::CZOVAVemoComboBox* list = ListElement(ether, i);
-      if (!list) continue;
-      if (const auto value = GUI::SelectedItemValue(m_lists[i], *list)) record->*kListFields[i].field = *value;
-    }
+    for (int i = 0; i < kListCount; ++i) GUI::StoreListField(m_lists[i], ether, kListFields[i], *record);
   }
   ReportNetBufferCount(*document);
 }
@@ -169,10 +128,7 @@ bool CEtherView::InternalPhySelected() const {
 
 void CEtherView::EnableDependentControls(bool enable) {
   m_number.EnableWindow(enable);
-  for (int i = 0; i < kNumberCount; ++i) {
-    m_numberEdits[i].EnableWindow(enable);
-    m_numberSpins[i].EnableWindow(enable);
-  }
+  GUI::EnableNumberControls(m_numberEdits, m_numberSpins, enable);
   for (CComboBox& list : m_lists) list.EnableWindow(enable);
 }
 

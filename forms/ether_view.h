@@ -21,7 +21,6 @@ class CCpuLM4FDocument;
 
 namespace VEMO {
 class CZOVAVemoEther;
-class CZOVAVemoComboBox;
 }  // namespace VEMO
 
 class CEtherView : public GUI::CZOVApFormView {
@@ -58,8 +57,6 @@ class CEtherView : public GUI::CZOVApFormView {
   EtherConfig* Record() const;
   // The channel's category "Ethernet<n>", or null.
   const VEMO::CZOVAVemoEther* EtherElement() const;
-  // The category's combo box element behind a list, or null.
-  static const VEMO::CZOVAVemoComboBox* ListElement(const VEMO::CZOVAVemoEther* ether, int list);
   // Whether the MII list has the internal PHY selected.
   bool InternalPhySelected() const;
   void EnableDependentControls(bool enable);

@@ -8,7 +8,6 @@
 #include "forms/clock_view_2.h"
 #include "forms/core_view.h"
 #include "forms/ether_view.h"
-#include "forms/form_param.h"
 #include "forms/gpio_view.h"
 #include "forms/mfsif_view.h"
 #include "forms/window_helpers.h"

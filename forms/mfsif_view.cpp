@@ -20,16 +20,7 @@
 
 namespace {
 
-// A number edit with its up-down, the definition of its range and the
-// record field it shows.
-struct NumberField {
-  int editId;
-  int spinId;
-  const char* parameter;
-  const char* control;
-  int32_t UartConfig::*field;
-};
-constexpr NumberField kNumberFields[] = {
+constexpr GUI::NumberField<UartConfig> kNumberFields[] = {
     {IDC_MFSIF_LEVEL, IDC_MFSIF_LEVEL_SPIN, "CFG_INTLVL", "IDC_ED_INTLVL", &UartConfig::INTLVL},
     {IDC_MFSIF_TX_BUFFER, IDC_MFSIF_TX_BUFFER_SPIN, "CFG_BUFSZ_TX", "IDC_ED_BUFSZ_TX", &UartConfig::TXBUFSZ},
     {IDC_MFSIF_RX_BUFFER, IDC_MFSIF_RX_BUFFER_SPIN, "CFG_BUFSZ_RX", "IDC_ED_BUFSZ_RX", &UartConfig::RXBUFSZ},
@@ -37,27 +28,15 @@ constexpr NumberField kNumberFields[] = {
     {IDC_MFSIF_XON, IDC_MFSIF_XON_SPIN, "CFG_XON_LVL", "IDC_ED_XON_LVL", &UartConfig::XON},
 };
 
-struct FlagField {
-  int id;
-  const char* parameter;
-  const char* control;
-  bool UartConfig::*field;
-};
 constexpr int kRxFifo = 1;
-constexpr FlagField kFlagFields[] = {
+constexpr GUI::FlagField<UartConfig> kFlagFields[] = {
     {IDC_MFSIF_TX_FIFO, "CFG_TXFIFO", "TX_FIFO", &UartConfig::FIFO_TX},
     {IDC_MFSIF_RX_FIFO, "CFG_RXFIFO", "RX_FIFO", &UartConfig::FIFO_RX},
     {IDC_MFSIF_HARD_FLOW, "CFG_CTSRTS", "CTS_RTS", &UartConfig::HARDFLOW},
 };
 
-struct ListField {
-  int id;
-  const char* parameter;
-  const char* control;
-  int32_t UartConfig::*field;
-};
 constexpr int kRelocation = 0;
-constexpr ListField kListFields[] = {
+constexpr GUI::ListField<UartConfig> kListFields[] = {
     {IDC_MFSIF_RELOCATE, "CFG_RELOCATE", "IDC_CB_RELOCATE", &UartConfig::RELOCATE},
     {IDC_MFSIF_CLOCK_SOURCE, "CFG_CLKSRC", "IDC_CB_CLKSRC", &UartConfig::CLKSRC},
 };
@@ -95,14 +74,11 @@ void CMfsifView::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_MFSIF_TX_SEMAPHORE, m_txSemaphore);
   DDX_Control(dx, IDC_MFSIF_RX_SEMAPHORE, m_rxSemaphore);
   DDX_Control(dx, IDC_MFSIF_DEVICE_ID, m_deviceId);
-  for (int i = 0; i < kNumberCount; ++i) {
-    DDX_Control(dx, kNumberFields[i].editId, m_numberEdits[i]);
-    DDX_Control(dx, kNumberFields[i].spinId, m_numberSpins[i]);
-  }
-  for (int i = 0; i < kFlagCount; ++i) DDX_Control(dx, kFlagFields[i].id, m_flags[i]);
+  GUI::ExchangeNumberControls(dx, kNumberFields, m_numberEdits, m_numberSpins);
+  GUI::ExchangeFieldControls(dx, kFlagFields, m_flags);
   DDX_Control(dx, IDC_MFSIF_RX_TRIGGER, m_triggerLevel);
   DDX_Control(dx, IDC_MFSIF_RX_TRIGGER_SPIN, m_triggerLevelSpin);
-  for (int i = 0; i < kListCount; ++i) DDX_Control(dx, kListFields[i].id, m_lists[i]);
+  GUI::ExchangeFieldControls(dx, kListFields, m_lists);
   DDX_Control(dx, IDC_MFSIF_RELOCATE_LABEL, m_relocationLabel);
   DDX_Control(dx, IDC_MFSIF_FRAME, m_frame);
 }
@@ -116,8 +92,7 @@ void CMfsifView::OnInitialUpdate() { InitialUpdateWithReadyFlag(m_ready); }
 
 UartConfig* CMfsifView::Record() const {
   CCpuLM4FConfigs* configs = GUI::GetLM4FConfigs(m_document);
-  if (!configs || m_channel < 0 || static_cast<size_t>(m_channel) >= configs->m_uarts.size()) return nullptr;
-  return &configs->m_uarts[static_cast<size_t>(m_channel)];
+  return configs ? GUI::ChannelRecord(configs->m_uarts, m_channel) : nullptr;
 }
 
 const VEMO::CZOVAVemoUart* CMfsifView::UartElement() const {
@@ -125,12 +100,8 @@ const VEMO::CZOVAVemoUart* CMfsifView::UartElement() const {
                                                       "UART" + GUI::IntToDecimalString(m_channel));
 }
 
-const VEMO::CZOVAVemoComboBox* CMfsifView::ListElement(const VEMO::CZOVAVemoUart* uart, int list) {
-  return GUI::FindControlElement<VEMO::CZOVAVemoComboBox>(uart, kListFields[list].parameter, kListFields[list].control);
-}
-
 const VEMO::CZOVAVemoCheckBox* CMfsifView::FlagElement(const VEMO::CZOVAVemoUart* uart, int flag) {
-  return GUI::FindControlElement<VEMO::CZOVAVemoCheckBox>(uart, kFlagFields[flag].parameter, kFlagFields[flag].control);
+  return GUI::FindFieldElement<VEMO::CZOVAVemoCheckBox>(uart, kFlagFields[flag]);
 }
 
 void CMfsifView::InitControls() {
@@ -140,20 +111,14 @@ void CMfsifView::InitControls() {
   // LoadControls puts the stored device id over this one.
   const VEMO::CZOVAVemoElement* deviceId = VEMO::GetChildElement(uart, "CFG_DEVID");
   m_deviceId.SetWindowText(deviceId ? deviceId->m_value : "DID_UART" + GUI::IntToDecimalString(m_channel));
-  for (int i = 0; i < kNumberCount; ++i) {
-    GUI::ApplySpinBoxControl(uart, kNumberFields[i].parameter, kNumberFields[i].control, m_numberSpins[i],
-                             m_numberEdits[i]);
-  }
+  GUI::ApplySpinBoxControls(uart, kNumberFields, m_numberSpins, m_numberEdits);
   GUI::ApplySpinBoxControl(uart, kTriggerParameter, kTriggerControl, m_triggerLevelSpin, m_triggerLevel);
   for (int i = 0; i < kFlagCount; ++i) {
     if (const VEMO::CZOVAVemoCheckBox* flag = FlagElement(uart, i)) VEMO::ApplyButtonElement(m_flags[i], *flag);
   }
   const CCpuLM4FConfigs* configs = GUI::GetLM4FConfigs(m_document);
   ShowRelocation(configs && configs->m_ports.empty());
-  for (int i = 0; i < kListCount; ++i) {
-    const VEMO::CZOVAVemoComboBox* list = ListElement(uart, i);
-    if (list) VEMO::FillComboBox(m_lists[i], *list, false);
-  }
+  for (int i = 0; i < kListCount; ++i) GUI::FillListField(m_lists[i], uart, kListFields[i], false);
 }
 
 void CMfsifView::ShowKernelResources(const VEMO::CZOVAVemoUart& uart) {
@@ -188,16 +153,11 @@ void CMfsifView::LoadControls() {
   if (!record) return;
   m_use.SetCheck(record->use ? BST_CHECKED : BST_UNCHECKED);
   m_deviceId.SetWindowText(record->deviceId);
-  for (int i = 0; i < kNumberCount; ++i) {
-    m_numberEdits[i].SetWindowText(GUI::IntToDecimalString(record->*kNumberFields[i].field));
-  }
+  GUI::ShowNumberFields(*record, kNumberFields, m_numberEdits);
   for (int i = 0; i < kFlagCount; ++i) m_flags[i].SetCheck(record->*kFlagFields[i].field ? BST_CHECKED : BST_UNCHECKED);
   m_triggerLevel.SetWindowText(GUI::IntToDecimalString(record->FIFO_RTRG));
   const VEMO::CZOVAVemoUart* uart = UartElement();
-  for (int i = 0; i < kListCount; ++i) {
-    const VEMO::CZOVAVemoComboBox* list = ListElement(uart, i);
-    if (list) GUI::SelectItemOfValue(m_lists[i], *list, record->*kListFields[i].field);
-  }
+  for (int i = 0; i < kListCount; ++i) GUI::SelectListField(m_lists[i], uart, kListFields[i], *record);
   RegisterUartKernelObjects(record->use);
   UpdateControlStates();
 }
@@ -207,25 +167,19 @@ void CMfsifView::StoreControls() {
   if (!record) return;
   record->use = m_use.GetCheck() == BST_CHECKED;
   record->deviceId = GUI::GetTrimmedWindowText(m_deviceId);
-  for (int i = 0; i < kNumberCount; ++i) record->*kNumberFields[i].field = GUI::ReadSignedDecimalText(m_numberEdits[i]);
+  GUI::StoreNumberFields(*record, kNumberFields, m_numberEdits);
   for (int i = 0; i < kFlagCount; ++i) record->*kFlagFields[i].field = m_flags[i].GetCheck() == BST_CHECKED;
   record->FIFO_RTRG = GUI::ReadSignedDecimalText(m_triggerLevel);
   const VEMO::CZOVAVemoUart* uart = UartElement();
   for (int i = 0; i < kListCount; ++i) {
-    if (i == kRelocation && !RelocationShown()) continue;
-    const VEMO::CZOVAVemoComboBox* list = ListElement(uart, i);
-    if (!list) continue;
-    if (const auto value = GUI::SelectedItemValue(m_lists[i], *list)) record->*kListFields[i].field = *value;
+    if (i != kRelocation || RelocationShown()) GUI::StoreListField(m_lists[i], uart, kListFields[i], *record);
   }
 }
 
 void CMfsifView::UpdateControlStates() {
   const bool inUse = m_use.GetCheck() == BST_CHECKED;
   m_deviceId.EnableWindow(inUse);
-  for (int i = 0; i < kNumberCount; ++i) {
-    m_numberEdits[i].EnableWindow(inUse);
-    m_numberSpins[i].EnableWindow(inUse);
-  }
+  GUI::EnableNumberControls(m_numberEdits, m_numberSpins, inUse);
   for (CButton& flag : m_flags) flag.EnableWindow(inUse);
   for (CComboBox& list : m_lists) list.EnableWindow(inUse);
   const bool triggerEditable = inUse && m_flags[kRxFifo].GetCheck() == BST_CHECKED;
@@ -240,7 +194,7 @@ void CMfsifView::ApplyDefinitionLocks(const VEMO::CZOVAVemoUart* uart) {
     if (flag) m_flags[i].EnableWindow(flag->m_enable);
   }
   for (int i = 0; i < kListCount; ++i) {
-    const VEMO::CZOVAVemoComboBox* list = ListElement(uart, i);
+    const auto* list = GUI::FindFieldElement<VEMO::CZOVAVemoComboBox>(uart, kListFields[i]);
     if (list) m_lists[i].EnableWindow(list->m_enable);
   }
 }

@@ -22,7 +22,6 @@ struct UartConfig;
 
 namespace VEMO {
 class CZOVAVemoUart;
-class CZOVAVemoComboBox;
 class CZOVAVemoCheckBox;
 }  // namespace VEMO
 
@@ -62,9 +61,7 @@ class CMfsifView : public GUI::CZOVApFormView {
   UartConfig* Record() const;
   // The channel's category "UART<n>", or null.
   const VEMO::CZOVAVemoUart* UartElement() const;
-  // The category's combo box element behind a list, or check box element
-  // behind a flag; null when it has none.
-  static const VEMO::CZOVAVemoComboBox* ListElement(const VEMO::CZOVAVemoUart* uart, int list);
+  // The category's check box element behind a flag; null when it has none.
   static const VEMO::CZOVAVemoCheckBox* FlagElement(const VEMO::CZOVAVemoUart* uart, int flag);
   void ShowKernelResources(const VEMO::CZOVAVemoUart& uart);
   // The relocation list is offered only while the configuration has no

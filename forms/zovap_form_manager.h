@@ -11,7 +11,6 @@
 #include <tavwin/object.h>
 
 #include "core/zovap_form_list.h"
-#include "forms/form_param.h"
 #include "forms/zovap_form_view.h"
 
 namespace GUI {

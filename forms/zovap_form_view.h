@@ -3,15 +3,24 @@
 // window is destroyed, whoever destroys it, and then deletes itself.
 #pragma once
 
-#include <tavwin/form_view.h>
+#include <cstdint>
 
-#include "forms/form_param.h"
+#include <tavwin/form_view.h>
 
 class CZOVApDocument;
 
 namespace GUI {
 
 class CZOVApFormManager;
+
+// What the form registration hands to each new form view: passed by address
+// and read only in SetFormParam; the view keeps what it needs.
+struct FormParam {
+  CZOVApDocument* document = nullptr;
+  // The channel of the form: the UART or Ethernet number; 0 for the core,
+  // clock and GPIO forms.
+  int32_t index = 0;
+};
 
 class CZOVApFormView : public CFormView {
   DECLARE_DYNAMIC(CZOVApFormView)

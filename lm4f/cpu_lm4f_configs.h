@@ -13,10 +13,24 @@
 #include "lm4f/lm4f_clock.h"
 #include "lm4f/port_config.h"
 #include "lm4f/uart_config.h"
-#include "lm4f/zova_configs.h"
 #include "model/zova_cpu_cortex_m.h"
 
 class CCpuLM4FSettings;
+
+// CZOVAConfigs: the configuration of a chip as the framework sees it: loaded
+// from and saved into the project file, exported, and reset between projects.
+class CZOVAConfigs {
+ public:
+  CZOVAConfigs() = default;
+  CZOVAConfigs(const CZOVAConfigs&) = delete;
+  CZOVAConfigs& operator=(const CZOVAConfigs&) = delete;
+  virtual ~CZOVAConfigs() = default;
+
+  virtual bool LoadProject(const char* path) = 0;
+  virtual bool SaveProject(const char* path) = 0;
+  virtual bool ExportXml(const char* path) = 0;
+  virtual void Reset() = 0;
+};
 
 class CCpuLM4FConfigs : public CZOVAConfigs {
  public:

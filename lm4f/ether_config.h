@@ -28,4 +28,4 @@ struct EtherConfig {
   void LoadDefaults(const CCpuLM4FEtherSettings& settings, int32_t channel);
 };
 
-EtherConfig InitEtherConfig();
+inline EtherConfig InitEtherConfig() { return EtherConfig(); }

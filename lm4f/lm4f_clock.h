@@ -42,5 +42,5 @@ class CLM4FClock {
   uint32_t SYSCLK = 0;  // computed by the clock forms, never stored
 };
 
-void SetClockDefaults(CLM4FClock& clock);
-void CopyClock(CLM4FClock& target, const CLM4FClock& source);
+inline void SetClockDefaults(CLM4FClock& clock) { clock = CLM4FClock(); }
+inline void CopyClock(CLM4FClock& target, const CLM4FClock& source) { target = source; }

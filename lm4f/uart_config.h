@@ -22,4 +22,4 @@ struct UartConfig {
   int32_t CLKSRC = 0;
 };
 
-void InitUartConfig(UartConfig& uart);
+inline void InitUartConfig(UartConfig& uart) { uart = UartConfig(); }

@@ -1,6 +1,7 @@
 #include "tavwin/dialog.h"
 
 #include "tavwin/babel.h"
+#include "tavwin/dialog_ex.h"
 #include "tavwin/dialog_manager.h"
 #include "tavwin/modal_driver.h"
 #include "tavwin/module_state.h"
@@ -8,6 +9,7 @@
 #include "tavwin/window_dump.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
+IMPLEMENT_DYNAMIC(CDialogEx, CDialog)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
   ON_MESSAGE(WM_INITDIALOG, &CDialog::HandleInitDialog)

@@ -2,7 +2,12 @@
 
 #include <vector>
 
+#include "tavwin/header_ctrl.h"
+#include "tavwin/mfc_list_ctrl.h"
+
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
+IMPLEMENT_DYNAMIC(CMFCListCtrl, CListCtrl)
+IMPLEMENT_DYNAMIC(CHeaderCtrl, CWnd)
 
 namespace {
 
@@ -104,3 +109,8 @@ DWORD CListCtrl::SetExtendedStyle(DWORD style) {
 }
 
 DWORD CListCtrl::GetExtendedStyle() const { return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE)); }
+
+CHeaderCtrl& CMFCListCtrl::GetHeaderCtrl() {
+  if (!m_wndHeader.GetSafeHwnd()) m_wndHeader.SubclassWindow(reinterpret_cast<HWND>(SendMessage(LVM_GETHEADER)));
+  return m_wndHeader;
+}

@@ -1,10 +1,12 @@
 #include "tavwin/property_page.h"
 
 #include "tavwin/control_messages.h"
+#include "tavwin/mfc_property_page.h"
 #include "tavwin/module_state.h"
 #include "tavwin/resources.h"
 
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
+IMPLEMENT_DYNAMIC(CMFCPropertyPage, CPropertyPage)
 
 CPropertyPage::CPropertyPage(UINT templateId, UINT captionId) : CDialog(templateId), m_nIDCaption(captionId) {}
 

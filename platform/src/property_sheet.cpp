@@ -4,9 +4,11 @@
 
 #include "tavwin/dialog_manager.h"
 #include "tavwin/fonts.h"
+#include "tavwin/mfc_property_sheet.h"
 #include "tavwin/module_state.h"
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
+IMPLEMENT_DYNAMIC(CMFCPropertySheet, CPropertySheet)
 
 namespace {
 

@@ -1,14 +1,22 @@
 #include "tavwin/wnd.h"
 
+#include "tavwin/button.h"
 #include "tavwin/control_messages.h"
 #include "tavwin/data_exchange.h"
 #include "tavwin/dialog_manager.h"
+#include "tavwin/edit.h"
 #include "tavwin/exception.h"
 #include "tavwin/module_state.h"
 #include "tavwin/resources.h"
+#include "tavwin/static.h"
 #include "window_slots.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+
+// The control wrappers whose members are all in their headers.
+IMPLEMENT_DYNAMIC(CButton, CWnd)
+IMPLEMENT_DYNAMIC(CEdit, CWnd)
+IMPLEMENT_DYNAMIC(CStatic, CWnd)
 
 namespace {
 

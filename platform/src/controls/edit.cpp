@@ -34,6 +34,12 @@ struct EditState final : WindowClassState {
   }
 };
 
+// The clipboard's text: only a paste reads it.
+std::string& ClipboardSlot() {
+  static auto* text = new std::string;
+  return *text;
+}
+
 size_t CharLength(const std::string& text, size_t pos) {
   return (babel::IsCp932LeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size()) ? 2 : 1;
 }
@@ -120,6 +126,9 @@ void SetSelection(const WindowRecord& record, EditState& state, WPARAM start, LP
 }
 
 }  // namespace
+
+void SetClipboardText(const std::string& cp932) { ClipboardSlot() = cp932; }
+const std::string& ClipboardText() { return ClipboardSlot(); }
 
 LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) InstallWindowState<EditState>(window);

@@ -1,3 +1,0 @@
-#include "lm4f/ether_config.h"
-
-EtherConfig InitEtherConfig() { return EtherConfig(); }

@@ -1,3 +1,0 @@
-#include "tavwin/button.h"
-
-IMPLEMENT_DYNAMIC(CButton, CWnd)

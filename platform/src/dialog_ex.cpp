@@ -1,3 +1,0 @@
-#include "tavwin/dialog_ex.h"
-
-IMPLEMENT_DYNAMIC(CDialogEx, CDialog)

@@ -1,3 +1,0 @@
-#include "tavwin/edit.h"
-
-IMPLEMENT_DYNAMIC(CEdit, CWnd)

@@ -1,3 +1,0 @@
-#include "tavwin/header_ctrl.h"
-
-IMPLEMENT_DYNAMIC(CHeaderCtrl, CWnd)

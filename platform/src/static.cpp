@@ -1,3 +1,0 @@
-#include "tavwin/static.h"
-
-IMPLEMENT_DYNAMIC(CStatic, CWnd)
