@@ -19,3 +19,12 @@ if(TAV_FUZZ)
   file(MD5 ${TAV_FUZZ_IGNORELIST} TAV_FUZZ_IGNORELIST_DIGEST)
   add_compile_definitions(TAV_FUZZ_IGNORELIST_DIGEST=${TAV_FUZZ_IGNORELIST_DIGEST})
 endif()
+
+# Shared objects of ours are linked with no undefined symbol allowed, except in
+# the fuzz build: clang leaves the sanitizer and coverage runtimes out of
+# shared objects, whose symbols the executable then provides.
+if(TAV_FUZZ)
+  set(TAV_NO_UNDEFINED "")
+else()
+  set(TAV_NO_UNDEFINED -Wl,--no-undefined)
+endif()

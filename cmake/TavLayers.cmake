@@ -5,7 +5,7 @@
 # Each layer has a link check beside it: a shared library of every object of
 # the layer, linked with the layers below it and allowing no undefined
 # symbol, so a call into a higher layer fails the build even where no test
-# links the object that makes it.
+# links the object that makes it (in every build but the fuzz build).
 function(tav_layer_library name)
   add_library(${name} STATIC ${ARGN})
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
@@ -13,6 +13,6 @@ function(tav_layer_library name)
 
   add_library(${name}_link_check SHARED $<TARGET_OBJECTS:${name}>)
   target_link_libraries(${name}_link_check PRIVATE ${name})
-  target_link_options(${name}_link_check PRIVATE -Wl,--no-undefined)
+  target_link_options(${name}_link_check PRIVATE ${TAV_NO_UNDEFINED})
   set_target_properties(${name}_link_check PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/layer_checks)
 endfunction()
