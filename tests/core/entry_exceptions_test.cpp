@@ -16,28 +16,14 @@
 #include "core/plugin_module.h"
 #include "core/tav_ost_cpu_lm4f.h"
 #include "host/host_stand_in.h"
-#include "resources/plugin_resources.h"
+#include "tests/support/plugin_resources_environment.h"
 #include "tests/support/null_document.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-// The module's resources in this process, as the library's load registers them.
-class PluginResourcesEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    m_module = tavwin::AttachModule(reinterpret_cast<const void*>(&PluginModuleHandle));
-    RegisterPluginResources(m_module);
-    DllMain(m_module, DLL_PROCESS_ATTACH, nullptr);
-  }
-  void TearDown() override { DllMain(m_module, DLL_PROCESS_DETACH, nullptr); }
-
- private:
-  HINSTANCE m_module = nullptr;
-};
-
 [[maybe_unused]] ::testing::Environment* const kPluginResources =
-    ::testing::AddGlobalTestEnvironment(new PluginResourcesEnvironment);
+    ::testing::AddGlobalTestEnvironment(new tavtest::PluginResourcesEnvironment);
 
 [[noreturn]] void Fail(const char* operation) { throw std::runtime_error(std::string(operation) + " failed"); }
 

@@ -5,29 +5,14 @@
 #include <cstring>
 
 #include "core/plugin_module.h"
-#include "resources/plugin_resources.h"
 #include "tests/lm4f/lm4f_test_support.h"
+#include "tests/support/plugin_resources_environment.h"
 
 namespace lm4ftest {
 namespace {
 
-// The module's built-in resources for this test process, registered as the
-// library's load registers them for the module.
-class PluginResourcesEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    m_module = tavwin::AttachModule(reinterpret_cast<const void*>(&PluginModuleHandle));
-    RegisterPluginResources(m_module);
-    DllMain(m_module, DLL_PROCESS_ATTACH, nullptr);
-  }
-  void TearDown() override { DllMain(m_module, DLL_PROCESS_DETACH, nullptr); }
-
- private:
-  HINSTANCE m_module = nullptr;
-};
-
 [[maybe_unused]] ::testing::Environment* const kPluginResources =
-    ::testing::AddGlobalTestEnvironment(new PluginResourcesEnvironment);
+    ::testing::AddGlobalTestEnvironment(new tavtest::PluginResourcesEnvironment);
 
 }  // namespace
 
