@@ -30,11 +30,12 @@ KeptTree& TheKeptTree() {
 
 // Reads the file as Boost's reader does, with its failure texts, after the
 // nesting of its elements is found within what the recursive parser can
-// take. A directory cannot be opened as a file.
-void ParseFile(const std::string& path, boost::property_tree::ptree& tree) {
+// take. A directory cannot be opened as a file. The identity is that of the
+// file that was read.
+void ParseFile(const std::string& path, boost::property_tree::ptree& tree, FileIdentity* identity) {
   namespace xml = boost::property_tree::xml_parser;
   std::string text;
-  const FileReadResult read = ReadWholeFile(path, &text);
+  const FileReadResult read = ReadWholeFile(path, &text, identity);
   if (read == FileReadResult::kCannotOpen) throw xml::xml_parser_error("cannot open file", path, 0);
   if (read == FileReadResult::kReadError) throw xml::xml_parser_error("read error", path, 0);
   const XmlNestingExcess excess = FindXmlNestingExcess(text);
@@ -71,16 +72,19 @@ void ReadXmlText(std::string& text, boost::property_tree::ptree& tree, const std
 bool CHLVXmlReader::Read(std::string& error) {
   namespace xml = boost::property_tree::xml_parser;
   const std::string path = FileSystemPath(m_path);
-  m_identified = GetFileIdentity(path, &m_identity);
   KeptTree& kept = TheKeptTree();
-  if (kept.held && m_identified && kept.path == path && kept.identity == m_identity) {
+  // Only a kept tree of this path needs the file looked at before it is read.
+  m_identified = kept.held && kept.path == path && GetFileIdentity(path, &m_identity);
+  if (m_identified && kept.identity == m_identity) {
     m_tree.swap(kept.tree);
     kept = KeptTree();
     return true;
   }
   boost::property_tree::ptree tree;
+  m_identified = false;
   try {
-    ParseFile(path, tree);
+    ParseFile(path, tree, &m_identity);
+    m_identified = true;
   } catch (const xml::xml_parser_error& e) {
     error = FormatXmlReaderError(path, e.line(), e.message());
     MessageBoxA(nullptr, error.c_str(), nullptr, MB_ICONERROR);

@@ -310,14 +310,24 @@ bool GetFileIdentity(const std::string& path, FileIdentity* identity) {
   return GetFileIdentityAsIs(FileSystemPath(path).c_str(), identity);
 }
 
+namespace {
+
+FileIdentity IdentityOf(const struct stat& status) {
+  FileIdentity identity;
+  identity.device = static_cast<uint64_t>(status.st_dev);
+  identity.inode = static_cast<uint64_t>(status.st_ino);
+  identity.size = static_cast<int64_t>(status.st_size);
+  identity.modifiedSeconds = static_cast<int64_t>(status.st_mtim.tv_sec);
+  identity.modifiedNanoseconds = static_cast<int64_t>(status.st_mtim.tv_nsec);
+  return identity;
+}
+
+}  // namespace
+
 bool GetFileIdentityAsIs(const char* path, FileIdentity* identity) {
   struct stat status {};
   if (::stat(path, &status) != 0) return false;
-  identity->device = static_cast<uint64_t>(status.st_dev);
-  identity->inode = static_cast<uint64_t>(status.st_ino);
-  identity->size = static_cast<int64_t>(status.st_size);
-  identity->modifiedSeconds = static_cast<int64_t>(status.st_mtim.tv_sec);
-  identity->modifiedNanoseconds = static_cast<int64_t>(status.st_mtim.tv_nsec);
+  *identity = IdentityOf(status);
   return true;
 }
 
@@ -431,6 +441,11 @@ bool ReadFileContents(const std::string& path, std::string* content, std::string
 }
 
 FileReadResult ReadWholeFile(const std::string& path, std::string* content) {
+  FileIdentity identity;
+  return ReadWholeFile(path, content, &identity);
+}
+
+FileReadResult ReadWholeFile(const std::string& path, std::string* content, FileIdentity* identity) {
   const int fd = ::open(FileSystemPath(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return FileReadResult::kCannotOpen;
   struct stat status {};
@@ -458,7 +473,10 @@ FileReadResult ReadWholeFile(const std::string& path, std::string* content) {
   const int savedErrno = errno;
   ::close(fd);
   errno = savedErrno;
-  if (result == FileReadResult::kRead) content->swap(data);
+  if (result == FileReadResult::kRead) {
+    content->swap(data);
+    *identity = IdentityOf(status);
+  }
   return result;
 }
 

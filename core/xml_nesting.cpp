@@ -6,17 +6,32 @@
 
 namespace {
 
-// The classes of characters as function objects, so a search by one is one
-// loop with the test inside.
-constexpr auto IsXmlSpace = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; };
+// The classes of characters, one bit each in a table by byte, so a search by
+// a class is one loop with a single lookup inside.
+enum CharClass : unsigned char { kSpace = 1, kName = 2, kAttributeName = 4 };
 
-// The parser's element names: anything but white space, "/", ">", "?" and zero.
-constexpr auto IsNameChar = [](char ch) {
-  return ch != '\0' && !IsXmlSpace(ch) && ch != '/' && ch != '>' && ch != '?';
+struct CharClasses {
+  unsigned char of[256] = {};
+  constexpr CharClasses() {
+    for (int ch = 1; ch < 256; ++ch) of[ch] = kName | kAttributeName;
+    for (const char ch : {' ', '\t', '\n', '\r'}) of[static_cast<unsigned char>(ch)] = kSpace;
+    // The parser's element names end at white space, "/", ">", "?" and zero;
+    // its attribute names also at "<", "=" and "!".
+    for (const char ch : {'/', '>', '?'}) of[static_cast<unsigned char>(ch)] = 0;
+    for (const char ch : {'<', '=', '!'}) of[static_cast<unsigned char>(ch)] = kName;
+  }
 };
 
-// Its attribute names also end at "<", "=" and "!".
-constexpr auto IsAttributeNameChar = [](char ch) { return IsNameChar(ch) && ch != '<' && ch != '=' && ch != '!'; };
+constexpr CharClasses kCharClasses;
+
+template <unsigned char kClass>
+struct InClass {
+  bool operator()(char ch) const { return (kCharClasses.of[static_cast<unsigned char>(ch)] & kClass) != 0; }
+};
+
+constexpr InClass<kSpace> IsXmlSpace;
+constexpr InClass<kName> IsNameChar;
+constexpr InClass<kAttributeName> IsAttributeNameChar;
 
 bool StartsWith(const char* p, const char* prefix) { return std::strncmp(p, prefix, std::strlen(prefix)) == 0; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 
 #include "lm4f/chip_families.h"
 #include "lm4f/cpu_lm4f_settings.h"
@@ -23,11 +24,7 @@ namespace {
 // and digital enable.
 constexpr uint8_t kDebugPinMode = kPinAlternate | kPinPullUp | kPinDigitalEnable;
 
-CString ChannelName(const char* prefix, int32_t channel) {
-  CString name;
-  name.Format("%s%d", prefix, channel);
-  return name;
-}
+CString ChannelName(const char* prefix, int32_t channel) { return CString(prefix + std::to_string(channel)); }
 
 // The parameter of the category when it holds controls, else null.
 const CZOVAVemoElement* ParameterWithControls(const CZOVAVemoElement* category, const char* symbol) {
@@ -262,8 +259,7 @@ PortConfig MakePortDefaults(int portIndex, const CCpuLM4FPortSettings& portSetti
 
   for (int pin = 0; pin < kPinsPerPort; ++pin) {
     const CString symbol = "CFG_" + FormatPortName(portIndex, PortNameForm::kPinName, pin);
-    CString mux;
-    mux.Format("IDC_CMB_MUX%d", pin);
+    const CString mux("IDC_CMB_MUX" + std::to_string(pin));
     TakeSelectedLowByte(VEMO::GetGrandChildElement(portElement, symbol, mux), port.function[pin]);
     port.mode[pin] = mode;
     port.attributes[pin] = attributes;

@@ -1,5 +1,8 @@
 #include "lm4f/port_config.h"
 
+#include <string>
+#include <utility>
+
 namespace {
 
 // Port C's pins 0-3 carry the debug interface by default.
@@ -30,22 +33,21 @@ void PortConfig::UnpackPin(int pin, uint32_t pad) {
   attributes[pin] = static_cast<uint16_t>(pad & 0x7FFF);
 }
 
+// Put together directly rather than through printf: every port and pin name
+// of an open is made here.
 CString FormatPortName(int portIndex, PortNameForm form, int pin) {
   const char letter = static_cast<char>('A' + portIndex);
-  CString name;
+  std::string name;
   switch (form) {
-    case PortNameForm::kPortWord: name.Format("PORT%c", letter); break;
+    case PortNameForm::kPortWord: name.append("PORT").push_back(letter); break;
     case PortNameForm::kPinName:
-      if (pin >= 0) {
-        name.Format("P%c%d", letter, pin);
-      } else {
-        name.Format("P%c", letter);
-      }
+      name.append("P").push_back(letter);
+      if (pin >= 0) name += std::to_string(pin);
       break;
-    case PortNameForm::kLetter: name.Format("%c", letter); break;
+    case PortNameForm::kLetter: name.push_back(letter); break;
     default: break;
   }
-  return name;
+  return CString(std::move(name));
 }
 
 CString GetPortConfigName(const PortConfig& port, PortNameForm form, int pin) {
