@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include <boost/property_tree/xml_parser.hpp>
 #include <tavwin/message_box.h>
+#include <boost/property_tree/xml_parser.hpp>
 
 #include "core/paths.h"
 #include "core/xml_nesting.h"

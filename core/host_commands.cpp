@@ -27,8 +27,7 @@ int32_t CTavOstCpuLM4F::Command(uint32_t code, int32_t index, void* data) {
       if (index != kQueryCommandIndex || !query) return 0;
       return m_document->GetParam(query->name, query->type, query->index, query->mode, query->out, query->requester);
     }
-    case CmdGetInitProject:
-      return CmdGetInitProjectPath(index, static_cast<char*>(data));
+    case CmdGetInitProject: return CmdGetInitProjectPath(index, static_cast<char*>(data));
     case CmdQueryPeripheral: {
       auto* query = static_cast<PeripheralQuery*>(data);
       if (index != kQueryCommandIndex || !query) return 0;
@@ -45,8 +44,7 @@ int32_t CTavOstCpuLM4F::Command(uint32_t code, int32_t index, void* data) {
       if (!data) return 0;
       *static_cast<int32_t*>(data) = m_formManager->GetFormCount();
       return 1;
-    case CmdFormInfo:
-      return CmdFormInformation(index, static_cast<FormInfo*>(data));
+    case CmdFormInfo: return CmdFormInformation(index, static_cast<FormInfo*>(data));
     case CmdSelectForm:
       if (index >= 0) m_formManager->ShowFormView(static_cast<uint32_t>(index));
       return 1;
@@ -55,12 +53,9 @@ int32_t CTavOstCpuLM4F::Command(uint32_t code, int32_t index, void* data) {
       m_document->BuildMemUsage();
       *static_cast<int32_t*>(data) = static_cast<int32_t>(m_document->GetMemUsage().m_items.size());
       return 1;
-    case CmdMemUsageRow:
-      return CmdMemUsageRowAt(index, static_cast<MemUsageRow*>(data));
-    case CmdStoreActiveForm:
-      return m_formManager->StoreActiveForm() ? 1 : 0;
-    default:
-      return 0;
+    case CmdMemUsageRow: return CmdMemUsageRowAt(index, static_cast<MemUsageRow*>(data));
+    case CmdStoreActiveForm: return m_formManager->StoreActiveForm() ? 1 : 0;
+    default: return 0;
   }
 }
 

@@ -159,13 +159,14 @@ struct PluginApi {
   int32_t (*GenerateSources)(const char* outputDir);
   int32_t (*AuxTask1)(int32_t value);  // a host task with an output line callback; nothing to do here
   bool (*Validate)();
-  bool (*AuxTask2)(int32_t value);  // the same with a yes or no answer; false here
+  bool (*AuxTask2)(int32_t value);                      // the same with a yes or no answer; false here
   int32_t (*Reserved2)(int32_t first, int32_t second);  // its meaning lies with the host; answers 0 here
 };
 
 // The three exports, by the names the host resolves.
 using GetPluginApiFn = PluginApi* (*)();
-using ZOVApStartPluginFn = int32_t (*)(const HostStartInfo* host, const ChipSelection* chip, const char* descriptionPath);
+using ZOVApStartPluginFn = int32_t (*)(const HostStartInfo* host, const ChipSelection* chip,
+                                       const char* descriptionPath);
 using ZOVApFinishPluginFn = void (*)();
 constexpr const char* kGetPluginApiExport = "GetPluginApi";
 constexpr const char* kStartPluginExport = "ZOVApStartPlugin";

@@ -13,9 +13,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <tavwin/module.h>
 #include <boost/tokenizer.hpp>
 #include <lua.hpp>
-#include <tavwin/module.h>
 
 #include "core/plugin_module.h"
 #include "core/zovap_app.h"
@@ -98,7 +98,8 @@ class AtomicFileWriter {
   }
 
   bool Write(const char* data, size_t size, std::string* error) {
-    if (size > 0 && std::fwrite(data, 1, size, m_file) != size) return Fail(error, DescribeErrno("write error on", m_path));
+    if (size > 0 && std::fwrite(data, 1, size, m_file) != size)
+      return Fail(error, DescribeErrno("write error on", m_path));
     return true;
   }
 
@@ -349,8 +350,7 @@ bool CopyFileBinary(const std::string& source, const std::string& target, std::s
   return CopyFileContents(source, target, error, links, nullptr);
 }
 
-bool CopyFileWithTimes(const std::string& source, const std::string& target, std::string* error,
-                       TargetLink links) {
+bool CopyFileWithTimes(const std::string& source, const std::string& target, std::string* error, TargetLink links) {
   FileTimes times;
   if (!GetFileTimes(source, &times)) {
     if (error) *error = DescribeErrno("cannot open", FileSystemPath(source));

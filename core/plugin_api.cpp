@@ -55,7 +55,9 @@ void EntryGetInfo(PluginInfo* info) {
   ForwardWithoutResult(ShowInMessageBox, [=](CTavOstCpuLM4F& app) { app.GetInfo(info); });
 }
 
-int32_t EntryGetIconId() { return Forward(0, ShowInMessageBox, [](CTavOstCpuLM4F& app) { return app.GetIconId(); }); }
+int32_t EntryGetIconId() {
+  return Forward(0, ShowInMessageBox, [](CTavOstCpuLM4F& app) { return app.GetIconId(); });
+}
 
 int32_t EntryGetBitmapId() {
   return Forward(0, ShowInMessageBox, [](CTavOstCpuLM4F& app) { return app.GetBitmapId(); });
@@ -105,7 +107,9 @@ int32_t EntryAuxTask1(int32_t value) {
   return Forward(-1, SendAsErrorLine, [=](CTavOstCpuLM4F& app) { return app.AuxTask1(value); });
 }
 
-bool EntryValidate() { return Forward(false, SendAsErrorLine, [](CTavOstCpuLM4F& app) { return app.Validate(); }); }
+bool EntryValidate() {
+  return Forward(false, SendAsErrorLine, [](CTavOstCpuLM4F& app) { return app.Validate(); });
+}
 
 bool EntryAuxTask2(int32_t value) {
   return Forward(false, SendAsErrorLine, [=](CTavOstCpuLM4F& app) { return app.AuxTask2(value); });
@@ -127,11 +131,11 @@ auto ShowStartFailure(const char* descriptionPath) {
 }  // namespace
 
 PluginApi* GetPluginApi() {
-  g_pluginApi = PluginApi{EntryGetApiVersion,   EntryGetInfo,         EntryGetIconId,       EntryGetBitmapId,
-                          EntryLoadPluginIcon,  EntryLoadPluginBitmap, EntryCommand,        EntryReserved1,
-                          EntryOpenProject,     EntryOpenProjectFile,  EntryNewProject,     EntrySaveAs,
-                          EntryGenerateSources, EntryAuxTask1,         EntryValidate,       EntryAuxTask2,
-                          EntryReserved2};
+  g_pluginApi =
+      PluginApi{EntryGetApiVersion,    EntryGetInfo,  EntryGetIconId,       EntryGetBitmapId, EntryLoadPluginIcon,
+                EntryLoadPluginBitmap, EntryCommand,  EntryReserved1,       EntryOpenProject, EntryOpenProjectFile,
+                EntryNewProject,       EntrySaveAs,   EntryGenerateSources, EntryAuxTask1,    EntryValidate,
+                EntryAuxTask2,         EntryReserved2};
   return &g_pluginApi;
 }
 

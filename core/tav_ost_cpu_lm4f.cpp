@@ -149,8 +149,7 @@ int32_t CTavOstCpuLM4F::GetBitmapId() { return static_cast<int32_t>(IDB_PLUGIN);
 HICON CTavOstCpuLM4F::LoadPluginIcon() {
   CZOVApStaticModuleResource resources;
   return static_cast<HICON>(LoadImageA(PluginModuleHandle(), MAKEINTRESOURCE(IDI_PLUGIN), IMAGE_ICON,
-                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
-                                       LR_DEFAULTCOLOR));
+                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
 }
 
 HBITMAP CTavOstCpuLM4F::LoadPluginBitmap() {

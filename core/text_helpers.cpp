@@ -11,9 +11,7 @@ namespace {
 bool BeginsWithLowerHexPrefix(const std::string& text) { return text.size() >= 2 && text[0] == '0' && text[1] == 'x'; }
 
 // White space of the classic locale.
-bool IsClassicSpace(char ch) {
-  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
-}
+bool IsClassicSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r'; }
 
 bool IsAsciiHexDigit(char ch) {
   return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
@@ -38,7 +36,7 @@ int DigitValue(char ch, int base) {
 // "0X"), then digits up to the first character that is none. The magnitude
 // limit is the one of the extracted type for the sign read.
 struct IntegerScan {
-  bool read = false;      // a number was read: digits or a leading zero
+  bool read = false;  // a number was read: digits or a leading zero
   bool negative = false;
   bool overflow = false;  // the magnitude went beyond its limit
   bool atEnd = false;     // nothing of the text is left

@@ -42,8 +42,8 @@ bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& path, std::stri
   } else {
     const XmlNestingExcess excess = FindXmlNestingExcess(text);
     if (excess.found || CountPossibleElements(text) > kMaxPossibleElements) {
-      *error = FormatTinyXmlError(path, static_cast<int>(excess.line), static_cast<int>(excess.column),
-                                  XmlNestingMessage());
+      *error =
+          FormatTinyXmlError(path, static_cast<int>(excess.line), static_cast<int>(excess.column), XmlNestingMessage());
       return false;
     }
     std::string buffer = NormalizedLineEnds(text);

@@ -198,9 +198,7 @@ bool CanStartElement(unsigned char ch) {
 
 }  // namespace
 
-XmlNestingExcess FindXmlNestingExcess(const std::string& text, size_t limit) {
-  return NestingScan(text, limit).Run();
-}
+XmlNestingExcess FindXmlNestingExcess(const std::string& text, size_t limit) { return NestingScan(text, limit).Run(); }
 
 size_t CountPossibleElements(const std::string& text) {
   size_t count = 0;

@@ -32,8 +32,8 @@ class CZOVApApp {
   virtual int32_t SendToHost(UINT message, WPARAM wParam, LPARAM lParam);
 
   CFrameWnd* m_hostFrame = nullptr;
-  CZOVApDocument* m_document = nullptr;        // owned
-  CZOVApPluginFileCpu* m_pluginFile = nullptr; // owned
+  CZOVApDocument* m_document = nullptr;         // owned
+  CZOVApPluginFileCpu* m_pluginFile = nullptr;  // owned
   CString m_rootDir;
   CString m_configDir;
   uint16_t m_languageId = 0;

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string>
 
-#include <boost/regex.hpp>
 #include <tavwin/data_exchange.h>
+#include <boost/regex.hpp>
 
 #include "forms/lm4f_form_data.h"
 #include "forms/window_helpers.h"
@@ -109,8 +109,7 @@ void CPinModeEdit::UpdateControlStates() {
 void CPinModeEdit::StoreControls() {
   SetBits(m_attributes, kPinOpenDrain, m_openDrain.GetCheck() == BST_CHECKED);
   // A disabled box stores no slew-rate control, whatever its check mark.
-  SetBits(m_attributes, kPinSlewRateControl,
-          m_slewRate.IsWindowEnabled() && m_slewRate.GetCheck() == BST_CHECKED);
+  SetBits(m_attributes, kPinSlewRateControl, m_slewRate.IsWindowEnabled() && m_slewRate.GetCheck() == BST_CHECKED);
   const int selected = m_driveStrength.GetCurSel();
   if (selected < 0) return;
   const auto drive = static_cast<uint16_t>(m_driveStrength.GetItemData(selected) & kDriveStrengthMask);

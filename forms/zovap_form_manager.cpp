@@ -80,13 +80,14 @@ void CZOVApFormManager::ShowFormView(uint32_t index) {
 // and 0 (its id stays) for a view that is not listed.
 int CZOVApFormManager::HiddenIdOf(const CWnd& view) const {
   if (m_activeIndex != kNoActiveForm) return PaneId(1 + static_cast<size_t>(m_activeIndex));
-  const auto listed = std::find_if(m_entries.begin(), m_entries.end(),
-                                   [&](const FormEntry& entry) { return entry.view == &view; });
+  const auto listed =
+      std::find_if(m_entries.begin(), m_entries.end(), [&](const FormEntry& entry) { return entry.view == &view; });
   return listed == m_entries.end() ? 0 : PaneId(1 + static_cast<size_t>(listed - m_entries.begin()));
 }
 
 void CZOVApFormManager::HideActiveForm() {
-  if (CZOVApFormView* view = m_activeIndex == kNoActiveForm ? nullptr : GetFormView(static_cast<uint32_t>(m_activeIndex))) {
+  if (CZOVApFormView* view =
+          m_activeIndex == kNoActiveForm ? nullptr : GetFormView(static_cast<uint32_t>(m_activeIndex))) {
     view->SetDlgCtrlID(HiddenIdOf(*view));
     view->ShowWindow(SW_HIDE);
     if (m_frame && m_frame->GetActiveView() == view) m_frame->SetActiveView(nullptr, FALSE);

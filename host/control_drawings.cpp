@@ -40,7 +40,9 @@ const std::vector<std::pair<Colour, Colour>> kPressed = {{kDarkShadow, kHighligh
 
 int Width(const RECT& rect) { return rect.right - rect.left; }
 int Height(const RECT& rect) { return rect.bottom - rect.top; }
-RECT Inset(const RECT& rect, int dx, int dy) { return RECT{rect.left + dx, rect.top + dy, rect.right - dx, rect.bottom - dy}; }
+RECT Inset(const RECT& rect, int dx, int dy) {
+  return RECT{rect.left + dx, rect.top + dy, rect.right - dx, rect.bottom - dy};
+}
 
 LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   return SendMessageA(window, message, wParam, lParam);
@@ -408,9 +410,9 @@ struct NoCaseLess {
 
 ControlDrawing DrawingOf(const std::string& className) {
   static const std::map<std::string, ControlDrawing, NoCaseLess> drawings = {
-      {WC_BUTTONA, DrawButton},       {WC_EDITA, DrawEdit},        {WC_STATICA, DrawStatic},
-      {WC_COMBOBOXA, DrawComboBox},   {UPDOWN_CLASSA, DrawUpDown}, {WC_TABCONTROLA, DrawTab},
-      {WC_LISTVIEWA, DrawListView},   {WC_HEADERA, DrawHeader},    {WC_DIALOG, DrawDialog},
+      {WC_BUTTONA, DrawButton},         {WC_EDITA, DrawEdit},        {WC_STATICA, DrawStatic},
+      {WC_COMBOBOXA, DrawComboBox},     {UPDOWN_CLASSA, DrawUpDown}, {WC_TABCONTROLA, DrawTab},
+      {WC_LISTVIEWA, DrawListView},     {WC_HEADERA, DrawHeader},    {WC_DIALOG, DrawDialog},
       {kTavMfcWindowClass, DrawDialog},
   };
   const auto found = drawings.find(className);

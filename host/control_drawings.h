@@ -19,8 +19,8 @@ struct PaintedWindow {
   RECT client{};  // inside its border
   DWORD style = 0;
   DWORD exStyle = 0;
-  std::string text;    // UTF-8
-  TextStyle font;      // the window's font, black
+  std::string text;  // UTF-8
+  TextStyle font;    // the window's font, black
   bool enabled = true;
   bool focused = false;
 };

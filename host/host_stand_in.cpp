@@ -95,7 +95,6 @@ void Host::Finish() {
   if (m_finishPlugin) m_finishPlugin();
 }
 
-
 int32_t Host::Command(uint32_t code, int32_t index, void* data) {
   PluginApi* api = Api();
   return api ? api->Command(code, index, data) : 0;
@@ -180,14 +179,12 @@ LRESULT Host::OnModuleMessage(UINT message, WPARAM wParam, LPARAM lParam, bool* 
         record.query = CopyQuery(query->name, query->type, query->index, query->mode, query->out, query->requester);
         record.query->key = query->key ? query->key : "";
         const auto it = m_peripheralAnswers.find({record.query->name, record.query->key});
-        record.answer = AnswerQuery(it == m_peripheralAnswers.end() ? nullptr : &it->second, query->type,
-                                    query->mode, query->out);
+        record.answer =
+            AnswerQuery(it == m_peripheralAnswers.end() ? nullptr : &it->second, query->type, query->mode, query->out);
       }
       break;
     }
-    default:
-      *handled = false;
-      return 0;
+    default: *handled = false; return 0;
   }
   m_messages.push_back(std::move(record));
   return m_messages.back().answer;

@@ -17,14 +17,12 @@ bool IsOneLatinWord(const std::string& utf8) {
   const size_t first = utf8.find_first_not_of(' ');
   if (first == std::string::npos) return true;
   const std::string word = utf8.substr(first, utf8.find_last_not_of(' ') - first + 1);
-  return std::all_of(word.begin(), word.end(),
-                     [](char c) { return c != ' ' && static_cast<unsigned char>(c) < 0x80; });
+  return std::all_of(word.begin(), word.end(), [](char c) { return c != ' ' && static_cast<unsigned char>(c) < 0x80; });
 }
 int Height(const RECT& rect) { return rect.bottom - rect.top; }
 
 void SetColour(cairo_t* cairo, Colour colour) {
-  cairo_set_source_rgb(cairo, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
-                       (colour & 0xFF) / 255.0);
+  cairo_set_source_rgb(cairo, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, (colour & 0xFF) / 255.0);
 }
 
 // The length of the UTF-8 character that starts with the byte.
@@ -67,8 +65,7 @@ PlainText WithoutMnemonic(const std::string& utf8) {
 }
 
 // A pango layout of the text in the style; the caller unrefs it.
-PangoLayout* LayOut(cairo_t* cairo, PangoContext* context, const std::string& utf8, const TextStyle& style,
-                    int width) {
+PangoLayout* LayOut(cairo_t* cairo, PangoContext* context, const std::string& utf8, const TextStyle& style, int width) {
   pango_cairo_update_context(cairo, context);
   PangoLayout* layout = pango_layout_new(context);
   PangoFontDescription* font = pango_font_description_new();

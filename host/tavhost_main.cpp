@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
 #include <tavwin/babel.h>
 #include <tavwin/message_box.h>
+#include <CLI/CLI.hpp>
 
 #include "host/form_picture.h"
 #include "host/host_stand_in.h"
@@ -188,8 +188,12 @@ int RunParam(const CommonOptions& common, const std::string& project, const std:
   if (!session.OpenProject(project)) return 1;
   char buffer[kParamTextSize] = {};
   int32_t value = 0;
-  ParamQuery query{name.c_str(), text ? kParamText : kParamInteger, index, kParamGet,
-                   text ? static_cast<void*>(buffer) : static_cast<void*>(&value), nullptr};
+  ParamQuery query{name.c_str(),
+                   text ? kParamText : kParamInteger,
+                   index,
+                   kParamGet,
+                   text ? static_cast<void*>(buffer) : static_cast<void*>(&value),
+                   nullptr};
   const int32_t answered = session.host().Command(CmdGetParam, kQueryCommandIndex, &query);
   if (!answered) {
     std::cout << name << "[" << index << "]: not answered\n";
@@ -239,7 +243,8 @@ int RunPicture(const CommonOptions& common, const std::string& project, const st
   const std::vector<ListedForm> forms = ListForms(host);
   const int index = FindForm(forms, wanted);
   if (index < 0) {
-    std::cerr << "tavhost: the plug-in lists no form " << wanted << (forms.empty() ? "; it lists none\n" : "; it lists:\n");
+    std::cerr << "tavhost: the plug-in lists no form " << wanted
+              << (forms.empty() ? "; it lists none\n" : "; it lists:\n");
     for (size_t i = 0; i < forms.size(); ++i) std::cerr << "  " << i << " " << forms[i].title << "\n";
     return 1;
   }

@@ -14,18 +14,17 @@ bool IsListed(const std::array<const char*, N>& parts, const std::string& chipNa
   return std::any_of(parts.begin(), parts.end(), [&](const char* part) { return chipName == part; });
 }
 
-constexpr std::array<const char*, 15> kPmGroupA = {
-    "TM4C1230C3PM", "TM4C1230D5PM", "TM4C1230E6PM", "TM4C1230H6PM", "TM4C1232C3PM",
-    "TM4C1232D5PM", "TM4C1232E6PM", "TM4C1232H6PM", "TM4C1236D5PM", "TM4C1236E6PM",
-    "TM4C1236H6PM", "TM4C123AE6PM", "TM4C123AH6PM", "TM4C123FE6PM", "TM4C123FH6PM"};
-constexpr std::array<const char*, 15> kPmGroupB = {
-    "TM4C1231C3PM", "TM4C1231D5PM", "TM4C1231E6PM", "TM4C1231H6PM", "TM4C1233C3PM",
-    "TM4C1233D5PM", "TM4C1233E6PM", "TM4C1233H6PM", "TM4C1237D5PM", "TM4C1237E6PM",
-    "TM4C1237H6PM", "TM4C123BE6PM", "TM4C123BH6PM", "TM4C123GE6PM", "TM4C123GH6PM"};
-constexpr std::array<const char*, 13> kPz = {"TM4C1231D5PZ", "TM4C1231E6PZ", "TM4C1231H6PZ", "TM4C1233D5PZ",
-                                             "TM4C1233E6PZ", "TM4C1233H6PZ", "TM4C1237D5PZ", "TM4C1237E6PZ",
-                                             "TM4C1237H6PZ", "TM4C123BE6PZ", "TM4C123BH6PZ", "TM4C123GE6PZ",
-                                             "TM4C123GH6PZ"};
+constexpr std::array<const char*, 15> kPmGroupA = {"TM4C1230C3PM", "TM4C1230D5PM", "TM4C1230E6PM", "TM4C1230H6PM",
+                                                   "TM4C1232C3PM", "TM4C1232D5PM", "TM4C1232E6PM", "TM4C1232H6PM",
+                                                   "TM4C1236D5PM", "TM4C1236E6PM", "TM4C1236H6PM", "TM4C123AE6PM",
+                                                   "TM4C123AH6PM", "TM4C123FE6PM", "TM4C123FH6PM"};
+constexpr std::array<const char*, 15> kPmGroupB = {"TM4C1231C3PM", "TM4C1231D5PM", "TM4C1231E6PM", "TM4C1231H6PM",
+                                                   "TM4C1233C3PM", "TM4C1233D5PM", "TM4C1233E6PM", "TM4C1233H6PM",
+                                                   "TM4C1237D5PM", "TM4C1237E6PM", "TM4C1237H6PM", "TM4C123BE6PM",
+                                                   "TM4C123BH6PM", "TM4C123GE6PM", "TM4C123GH6PM"};
+constexpr std::array<const char*, 13> kPz = {
+    "TM4C1231D5PZ", "TM4C1231E6PZ", "TM4C1231H6PZ", "TM4C1233D5PZ", "TM4C1233E6PZ", "TM4C1233H6PZ", "TM4C1237D5PZ",
+    "TM4C1237E6PZ", "TM4C1237H6PZ", "TM4C123BE6PZ", "TM4C123BH6PZ", "TM4C123GE6PZ", "TM4C123GH6PZ"};
 constexpr std::array<const char*, 5> kPge = {"TM4C1231H6PGE", "TM4C1233H6PGE", "TM4C1237H6PGE", "TM4C123BH6PGE",
                                              "TM4C123GH6PGE"};
 constexpr std::array<const char*, 2> kZrb = {"TM4C123BH6ZRB", "TM4C123GH6ZRB"};

@@ -170,10 +170,8 @@ int32_t CCpuLM4FDocument::QueryPeripheralCount(PeripheralQuery* query, const cha
       const ParamAnswerWriter writer(ParamRequest{query->name, query->type, query->index, query->mode, query->out});
       return ParamResult(writer.WriteInteger(CountPeripheral(m_settings, key)));
     }
-    case kParamSet:
-      return 1;
-    default:
-      return 0;
+    case kParamSet: return 1;
+    default: return 0;
   }
 }
 

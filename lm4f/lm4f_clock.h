@@ -16,7 +16,7 @@ class CLM4FClock {
   // Takes one argument and does nothing; nothing calls it.
   virtual void Reserved(int32_t) {}
 
-  uint32_t MOSC = 4000000;   // main oscillator, Hz
+  uint32_t MOSC = 4000000;  // main oscillator, Hz
   CString PLLCFG_M = "195.3125";
   uint32_t PLLCFG_N = 0;
   int32_t RSC = 0;

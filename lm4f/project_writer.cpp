@@ -3,9 +3,9 @@
 #include <string>
 #include <variant>
 
+#include <tavwin/message_box.h>
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/property_tree/xml_parser.hpp>
-#include <tavwin/message_box.h>
 
 #include "core/hlv_xml_reader.h"
 #include "core/paths.h"

@@ -116,15 +116,9 @@ void StartCopy(ListedCopy& copy, FileCopyBatch& batch, std::vector<ListedCopy>& 
   if (batch.IsTarget(copy.source) || batch.IsTarget(copy.destination)) FinishCopies(batch, copies);
   FileTimes sourceTimes;
   switch (CopyNeedOf(copy.source, copy.destination, &sourceTimes)) {
-    case CopyNeed::kSourceMissing:
-      copy.error = copy.source;
-      return;
-    case CopyNeed::kUpToDate:
-      copy.copied = true;
-      return;
-    case CopyNeed::kOutdated:
-      copy.inBatch = batch.Add(copy.source, copy.destination, sourceTimes, &copy.error);
-      return;
+    case CopyNeed::kSourceMissing: copy.error = copy.source; return;
+    case CopyNeed::kUpToDate: copy.copied = true; return;
+    case CopyNeed::kOutdated: copy.inBatch = batch.Add(copy.source, copy.destination, sourceTimes, &copy.error); return;
   }
 }
 
@@ -160,13 +154,9 @@ bool CopyFileList(OutputCallback output, const std::vector<CString>& list, const
 bool CopyFileIfNewer(const std::string& source, const std::string& destination, std::string& error) {
   FileTimes sourceTimes;
   switch (CopyNeedOf(source, destination, &sourceTimes)) {
-    case CopyNeed::kSourceMissing:
-      error = source;
-      return false;
-    case CopyNeed::kUpToDate:
-      return true;
-    case CopyNeed::kOutdated:
-      break;
+    case CopyNeed::kSourceMissing: error = source; return false;
+    case CopyNeed::kUpToDate: return true;
+    case CopyNeed::kOutdated: break;
   }
   return CopyFileWithTimes(source, destination, &error);
 }

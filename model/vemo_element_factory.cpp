@@ -27,11 +27,11 @@ struct FactoryEntry {
 };
 
 constexpr FactoryEntry kFactory[] = {
-    {"Category", Make<CZOVAVemoCategory>},     {"SubCategory", Make<CZOVAVemoCategory>},
-    {"Parameter", Make<CZOVAVemoParameter>},   {"SpinBox", Make<CZOVAVemoSpinBox>},
-    {"TextBox", Make<CZOVAVemoTextBox>},       {"RadioButton", Make<CZOVAVemoRadioButton>},
-    {"CheckBox", Make<CZOVAVemoCheckBox>},     {"ComboBox", Make<CZOVAVemoComboBox>},
-    {"Other", Make<CZOVAVemoOther>},           {"Range", Make<CZOVAVemoRange>},
+    {"Category", Make<CZOVAVemoCategory>},   {"SubCategory", Make<CZOVAVemoCategory>},
+    {"Parameter", Make<CZOVAVemoParameter>}, {"SpinBox", Make<CZOVAVemoSpinBox>},
+    {"TextBox", Make<CZOVAVemoTextBox>},     {"RadioButton", Make<CZOVAVemoRadioButton>},
+    {"CheckBox", Make<CZOVAVemoCheckBox>},   {"ComboBox", Make<CZOVAVemoComboBox>},
+    {"Other", Make<CZOVAVemoOther>},         {"Range", Make<CZOVAVemoRange>},
 };
 
 char FoldAsciiCase(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }

@@ -7,8 +7,8 @@
 // operation here is virtual and keeps its place in that table.
 #pragma once
 
-#include <boost/property_tree/ptree_fwd.hpp>
 #include <tavwin/cstring.h>
+#include <boost/property_tree/ptree_fwd.hpp>
 
 namespace Kernel {
 

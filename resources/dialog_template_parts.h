@@ -23,8 +23,7 @@ constexpr DWORD kCheckBox = kControl | BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD kDropDownList = kControl | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 // The up-down of a number edit: placed against the edit before it, and
 // writing its position there.
-constexpr DWORD kSpin =
-    kControl | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
+constexpr DWORD kSpin = kControl | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
 
 inline tavwin::DialogItemTemplate Item(const char* className, int id, const char* text, DWORD style, int x, int y,
                                        int width, int height) {

@@ -89,13 +89,12 @@ void MoveFocusByTab(HWND dialog, HWND from) {
   if (IsWindowOfClass(next, WC_EDITA)) SendMessageA(next, EM_SETSEL, 0, -1);
 }
 
-bool CreateControl(HWND dialog, const DialogItemTemplate& item, HINSTANCE instance, const SIZE& baseUnits,
-                   HFONT font) {
+bool CreateControl(HWND dialog, const DialogItemTemplate& item, HINSTANCE instance, const SIZE& baseUnits, HFONT font) {
   const RECT rect = DialogUnitsToPixels(item.rect, baseUnits);
   const auto id = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(static_cast<UINT>(item.id)));
-  HWND control = CreateWindowExA(item.exStyle, item.className.c_str(), item.text.c_str(), item.style | WS_CHILD,
-                                 rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, dialog, id,
-                                 instance, nullptr);
+  HWND control =
+      CreateWindowExA(item.exStyle, item.className.c_str(), item.text.c_str(), item.style | WS_CHILD, rect.left,
+                      rect.top, rect.right - rect.left, rect.bottom - rect.top, dialog, id, instance, nullptr);
   if (!control) return false;
   if (font) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   for (const std::string& text : item.comboItems) {
@@ -151,9 +150,9 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, const tavwin::DialogTemplate
   const SIZE baseUnits = tavwin::FontBaseUnits(font);
   const RECT rect = tavwin::DialogUnitsToPixels(dialog->rect, baseUnits);
   const DWORD exStyle = dialog->exStyle | ((dialog->style & DS_CONTROL) ? WS_EX_CONTROLPARENT : 0);
-  HWND window = CreateWindowExA(exStyle, WC_DIALOG, dialog->caption.c_str(), dialog->style & ~WS_VISIBLE, rect.left,
-                                rect.top, rect.right - rect.left, rect.bottom - rect.top, parent, nullptr, instance,
-                                createParams);
+  HWND window =
+      CreateWindowExA(exStyle, WC_DIALOG, dialog->caption.c_str(), dialog->style & ~WS_VISIBLE, rect.left, rect.top,
+                      rect.right - rect.left, rect.bottom - rect.top, parent, nullptr, instance, createParams);
   if (!window) return nullptr;
   if (font) SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   for (const tavwin::DialogItemTemplate& item : dialog->items) {
@@ -173,16 +172,9 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, const tavwin::DialogTemplate
 BOOL IsDialogMessageA(HWND dialog, MSG* msg) {
   if (!msg || msg->message != WM_KEYDOWN || (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd))) return FALSE;
   switch (msg->wParam) {
-    case VK_RETURN:
-      tavwin::PressDefaultButton(dialog, msg->hwnd);
-      return TRUE;
-    case VK_ESCAPE:
-      tavwin::SendClicked(dialog, IDCANCEL, GetDlgItem(dialog, IDCANCEL));
-      return TRUE;
-    case VK_TAB:
-      tavwin::MoveFocusByTab(dialog, GetFocus());
-      return TRUE;
-    default:
-      return FALSE;
+    case VK_RETURN: tavwin::PressDefaultButton(dialog, msg->hwnd); return TRUE;
+    case VK_ESCAPE: tavwin::SendClicked(dialog, IDCANCEL, GetDlgItem(dialog, IDCANCEL)); return TRUE;
+    case VK_TAB: tavwin::MoveFocusByTab(dialog, GetFocus()); return TRUE;
+    default: return FALSE;
   }
 }

@@ -8,8 +8,7 @@ BEGIN_MESSAGE_MAP(CFormView, CView)
   ON_MESSAGE(WM_INITDIALOG, &CFormView::HandleInitDialog)
 END_MESSAGE_MAP()
 
-BOOL CFormView::Create(LPCSTR, LPCSTR, DWORD style, const RECT& rect, CWnd* parent, UINT id,
-                       CCreateContext* context) {
+BOOL CFormView::Create(LPCSTR, LPCSTR, DWORD style, const RECT& rect, CWnd* parent, UINT id, CCreateContext* context) {
   CREATESTRUCT cs{};
   cs.style = static_cast<LONG>(style);
   if (!PreCreateWindow(cs)) return FALSE;

@@ -25,8 +25,7 @@ int CListCtrl::InsertColumn(int column, LPCSTR heading, int format, int width) {
     info.mask |= LVCF_WIDTH;
     info.cx = width;
   }
-  return static_cast<int>(
-      SendMessage(LVM_INSERTCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&info)));
+  return static_cast<int>(SendMessage(LVM_INSERTCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&info)));
 }
 
 BOOL CListCtrl::DeleteColumn(int column) {
@@ -64,14 +63,15 @@ CString CListCtrl::GetItemText(int item, int subItem) const {
     info.iSubItem = subItem;
     info.pszText = buffer.data();
     info.cchTextMax = static_cast<int>(buffer.size());
-    const LRESULT length =
-        SendMessage(LVM_GETITEMTEXTA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&info));
+    const LRESULT length = SendMessage(LVM_GETITEMTEXTA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&info));
     if (length < static_cast<LRESULT>(buffer.size()) - 1) return CString(buffer.data(), static_cast<int>(length));
     buffer.resize(buffer.size() * 2);
   }
 }
 
-BOOL CListCtrl::DeleteItem(int item) { return static_cast<BOOL>(SendMessage(LVM_DELETEITEM, static_cast<WPARAM>(item))); }
+BOOL CListCtrl::DeleteItem(int item) {
+  return static_cast<BOOL>(SendMessage(LVM_DELETEITEM, static_cast<WPARAM>(item)));
+}
 BOOL CListCtrl::DeleteAllItems() { return static_cast<BOOL>(SendMessage(LVM_DELETEALLITEMS)); }
 int CListCtrl::GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
 

@@ -1,8 +1,8 @@
 #include "tavwin/resources.h"
 
+#include <strings.h>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 
 #include "module_table.h"
 #include "tavwin/babel.h"
@@ -23,9 +23,7 @@ ModuleResources& EnsureResources(HINSTANCE module) {
   return ModuleTable::Instance().Ensure(module, std::string()).resources;
 }
 
-UINT ResourceId(LPCSTR name) {
-  return IS_INTRESOURCE(name) ? static_cast<UINT>(reinterpret_cast<ULONG_PTR>(name)) : 0;
-}
+UINT ResourceId(LPCSTR name) { return IS_INTRESOURCE(name) ? static_cast<UINT>(reinterpret_cast<ULONG_PTR>(name)) : 0; }
 
 bool HasId(const std::vector<UINT>& ids, UINT id) {
   for (UINT each : ids) {

@@ -140,8 +140,8 @@ bool UserActions::Select(int id, int index) {
 bool UserActions::SelectText(int id, const std::string& text) {
   HWND comboBox = Reach("Select", id, WC_COMBOBOXA);
   if (!comboBox) return false;
-  const LRESULT index = SendMessageA(comboBox, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                     reinterpret_cast<LPARAM>(text.c_str()));
+  const LRESULT index =
+      SendMessageA(comboBox, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
   if (index == CB_ERR) {
     return Refuse("Select \"" + babel::Cp932ToUtf8(text) + "\"", comboBox, "the list has no such item");
   }

@@ -6,9 +6,9 @@
 #include <set>
 
 #include "controls/control_procs.h"
-#include "window_slots.h"
 #include "tavwin/control_messages.h"
 #include "tavwin/wnd.h"
+#include "window_slots.h"
 
 namespace tavwin {
 namespace {
@@ -31,9 +31,15 @@ struct WindowClass {
 class WindowTable {
  public:
   WindowTable()
-      : m_classes{{kTavMfcWindowClass, DefWindowProcA}, {WC_BUTTONA, ButtonProc},      {WC_EDITA, EditProc},
-                  {WC_STATICA, StaticProc},          {WC_COMBOBOXA, ComboBoxProc},   {UPDOWN_CLASSA, UpDownProc},
-                  {WC_TABCONTROLA, TabProc},         {WC_LISTVIEWA, ListViewProc},   {WC_HEADERA, HeaderProc},
+      : m_classes{{kTavMfcWindowClass, DefWindowProcA},
+                  {WC_BUTTONA, ButtonProc},
+                  {WC_EDITA, EditProc},
+                  {WC_STATICA, StaticProc},
+                  {WC_COMBOBOXA, ComboBoxProc},
+                  {UPDOWN_CLASSA, UpDownProc},
+                  {WC_TABCONTROLA, TabProc},
+                  {WC_LISTVIEWA, ListViewProc},
+                  {WC_HEADERA, HeaderProc},
                   {WC_DIALOG, DialogProc}} {}
 
   // The few classes are compared by length, then by their bytes, then
@@ -246,8 +252,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     pending->PreSubclassWindow();
   }
 
-  CREATESTRUCTA cs{param, instance, menuOrId, parent, height, width, y, x, static_cast<LONG>(style), windowName,
-                   className, exStyle};
+  CREATESTRUCTA cs{param,      instance,  menuOrId, parent, height, width, y, x, static_cast<LONG>(style),
+                   windowName, className, exStyle};
   if (!SendMessageA(window, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) ||
       SendMessageA(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     tavwin::AbandonWindow(window);
@@ -288,9 +294,7 @@ LRESULT tavwin::DefWindowProcOf(WindowRecord& window, UINT message, WPARAM wPara
       record->text = (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) ? cs->lpszName : "";
       return TRUE;
     }
-    case WM_SETTEXT:
-      record->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-      return TRUE;
+    case WM_SETTEXT: record->text = lParam ? reinterpret_cast<const char*>(lParam) : ""; return TRUE;
     case WM_GETTEXT: {
       auto* buffer = reinterpret_cast<char*>(lParam);
       if (!buffer || wParam == 0) return 0;
@@ -299,21 +303,14 @@ LRESULT tavwin::DefWindowProcOf(WindowRecord& window, UINT message, WPARAM wPara
       buffer[count] = '\0';
       return static_cast<LRESULT>(count);
     }
-    case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(record->text.size());
-    case WM_SETFONT:
-      record->font = reinterpret_cast<HFONT>(wParam);
-      return 0;
-    case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(record->font);
-    case WM_CLOSE:
-      DestroyWindow(record->handle);
-      return 0;
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(record->text.size());
+    case WM_SETFONT: record->font = reinterpret_cast<HFONT>(wParam); return 0;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(record->font);
+    case WM_CLOSE: DestroyWindow(record->handle); return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(record->handle, WM_CLOSE, 0, 0);
       return 0;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -455,7 +452,8 @@ BOOL SetWindowTextA(HWND window, LPCSTR text) {
 int GetWindowTextA(HWND window, LPSTR buffer, int size) {
   if (!buffer || size <= 0) return 0;
   buffer[0] = '\0';
-  return static_cast<int>(SendMessageA(window, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
+  return static_cast<int>(
+      SendMessageA(window, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
 }
 
 int GetWindowTextLengthA(HWND window) { return static_cast<int>(SendMessageA(window, WM_GETTEXTLENGTH, 0, 0)); }

@@ -77,8 +77,18 @@ CWnd* CWnd::FromHandle(HWND window) {
 
 BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                     int height, HWND parent, HMENU menuOrId, LPVOID param) {
-  CREATESTRUCT cs{param, AfxGetInstanceHandle(), menuOrId, parent, height, width, y, x, static_cast<LONG>(style),
-                  windowName, className ? className : kTavMfcWindowClass, exStyle};
+  CREATESTRUCT cs{param,
+                  AfxGetInstanceHandle(),
+                  menuOrId,
+                  parent,
+                  height,
+                  width,
+                  y,
+                  x,
+                  static_cast<LONG>(style),
+                  windowName,
+                  className ? className : kTavMfcWindowClass,
+                  exStyle};
   if (!PreCreateWindow(cs)) return FALSE;
   tavwin::HookWindowCreate(this);
   HWND window = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,

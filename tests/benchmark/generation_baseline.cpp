@@ -66,7 +66,9 @@ class RecordingSource : public AnswerSource {
   AnswerTable& m_table;
 };
 
-AnswerSource* SourceOf(lua_State* state) { return static_cast<AnswerSource*>(lua_touserdata(state, lua_upvalueindex(1))); }
+AnswerSource* SourceOf(lua_State* state) {
+  return static_cast<AnswerSource*>(lua_touserdata(state, lua_upvalueindex(1)));
+}
 
 int OutputFile(lua_State* state) {
   lua_pushvalue(state, lua_upvalueindex(1));
@@ -169,7 +171,8 @@ std::map<std::string, std::string> FilesBelow(const std::string& directory) {
 std::vector<std::string> OutputNames(const GenerationPlan& plan) {
   std::vector<std::string> names;
   for (const GenerationList& list : plan) {
-    for (const std::string& file : list.files) names.push_back(list.scripts ? ScriptOutputName(file) : FileNameOf(file));
+    for (const std::string& file : list.files)
+      names.push_back(list.scripts ? ScriptOutputName(file) : FileNameOf(file));
   }
   return names;
 }

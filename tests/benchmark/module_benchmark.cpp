@@ -36,10 +36,10 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <boost/property_tree/ptree.hpp>
-#include <boost/property_tree/xml_parser.hpp>
 #include <tavwin/message_box.h>
 #include <tinyxml.h>
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
 
 #include "host/host_stand_in.h"
 #include "tests/benchmark/generation_baseline.h"
@@ -79,8 +79,9 @@ struct Board {
 // on the TM4C129, Ethernet.
 GenerationPlan ExamplePlan(bool ethernet) {
   GenerationPlan plan = {
-      {true, {"scripts/cpu_config.h.lua", "scripts/cpu_clock.c.lua", "scripts/cpu_pinmux.c.lua",
-              "scripts/cpu_vectors.c.lua"}},
+      {true,
+       {"scripts/cpu_config.h.lua", "scripts/cpu_clock.c.lua", "scripts/cpu_pinmux.c.lua",
+        "scripts/cpu_vectors.c.lua"}},
       {false, {"cpu/lm4f/include/tm4c_regs.h", "cpu/lm4f/include/tm4c_cpu.h"}},
       {true, {"scripts/cpu_memory.ld.lua"}},
       {true, {"scripts/systick.c.lua"}},
@@ -98,7 +99,9 @@ GenerationPlan ExamplePlan(bool ethernet) {
 const std::vector<Board>& Boards() {
   static const std::vector<Board> boards = {
       {"TM4C123GH6PM", "EK-TM4C123GXL", {"TM4C123GH6PM.vemo", "TM4C123GH6PM_port.vemo"}, ExamplePlan(false)},
-      {"TM4C1294NCPDT", "EK-TM4C1294XL", {"TM4C1294NCPDT.vemo", "TM4C1294NCPDT_port.vemo", "Ethernet.vemo"},
+      {"TM4C1294NCPDT",
+       "EK-TM4C1294XL",
+       {"TM4C1294NCPDT.vemo", "TM4C1294NCPDT_port.vemo", "Ethernet.vemo"},
        ExamplePlan(true)},
   };
   return boards;
@@ -166,8 +169,8 @@ class OpenProject {
 
 void ReadTree(const std::string& path) {
   boost::property_tree::ptree tree;
-  boost::property_tree::read_xml(path, tree, boost::property_tree::xml_parser::no_comments |
-                                                 boost::property_tree::xml_parser::trim_whitespace);
+  boost::property_tree::read_xml(
+      path, tree, boost::property_tree::xml_parser::no_comments | boost::property_tree::xml_parser::trim_whitespace);
   benchmark::DoNotOptimize(tree);
 }
 
@@ -419,7 +422,7 @@ double TimeOnChip(const std::string& operation, const tavbench::SyntheticChip& c
 }
 
 struct ScalingResult {
-  std::vector<double> perKilobyte;  // median seconds per kB of definitions, per factor
+  std::vector<double> perKilobyte;   // median seconds per kB of definitions, per factor
   std::vector<double> ratioToFirst;  // median per-round ratio of the per-kB time to the first factor's
 };
 
@@ -484,8 +487,7 @@ void RegisterAll() {
 void PrintSummary() {
   std::cout << std::fixed << std::setprecision(2);
   if (!PairResults().empty()) {
-    std::cout << "\nThe module against its baselines (median of " << TheSettings().pairs
-              << " alternating pairs):\n";
+    std::cout << "\nThe module against its baselines (median of " << TheSettings().pairs << " alternating pairs):\n";
     for (const Board& board : Boards()) {
       std::cout << board.target << "\n";
       for (const char* operation : kOperations) {

@@ -9,9 +9,7 @@
 namespace tavbench {
 namespace {
 
-double Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 // What a pass freed is handed back before the next pass, untimed, so no
 // pass pays for gathering up the memory the one before left behind.

@@ -40,7 +40,8 @@ SyntheticChip MakeSyntheticChip(int factor, const std::string& directory) {
             {tavtest::ConfigDir(), chip.configDir, std::to_string(factor),
              tavtest::PluginDir() + "/projects/EK-TM4C1294XL.tvq", chip.projectPath});
   for (const char* name : {"TM4C1294NCPDT.vemo", "TM4C1294NCPDT_port.vemo", "Ethernet.vemo"}) {
-    chip.definitionBytes += static_cast<int64_t>(std::filesystem::file_size(chip.configDir + "/Ostrel/cpu/lm4f/" + name));
+    chip.definitionBytes +=
+        static_cast<int64_t>(std::filesystem::file_size(chip.configDir + "/Ostrel/cpu/lm4f/" + name));
   }
   return chip;
 }

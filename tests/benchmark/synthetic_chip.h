@@ -10,8 +10,8 @@ namespace tavbench {
 
 struct SyntheticChip {
   int factor = 1;
-  std::string configDir;    // a configuration directory of the tool tree
-  std::string projectPath;  // the EK-TM4C1294XL project multiplied the same way
+  std::string configDir;        // a configuration directory of the tool tree
+  std::string projectPath;      // the EK-TM4C1294XL project multiplied the same way
   int64_t definitionBytes = 0;  // the chip's settings, port settings and Ethernet files
 };
 

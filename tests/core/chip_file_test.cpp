@@ -15,12 +15,13 @@ class ChipFileTest : public ::testing::Test {
 };
 
 TEST_F(ChipFileTest, EverySiblingAfterTheFirstChipIsAChip) {
-  ASSERT_TRUE(Load("<chips vendor=\"TI\" core=\"Cortex-M4F\"><ignored name=\"before\"/>"
-                   "<chip name=\"A\" vemo_file=\"a.vemo\"><description>first</description>"
-                   "<targets><x name=\"skipped\"/><target name=\"T1\" init-project=\"p1.tvq\"/>"
-                   "<other name=\"T2\"/><target init-project=\"p3.tvq\"/></targets></chip>"
-                   "<chip name=\"B\"><description><!-- c -->text</description></chip><plain/>"
-                   "<chip name=\"A\" vemo_file=\"duplicate.vemo\"/></chips>"));
+  ASSERT_TRUE(
+      Load("<chips vendor=\"TI\" core=\"Cortex-M4F\"><ignored name=\"before\"/>"
+           "<chip name=\"A\" vemo_file=\"a.vemo\"><description>first</description>"
+           "<targets><x name=\"skipped\"/><target name=\"T1\" init-project=\"p1.tvq\"/>"
+           "<other name=\"T2\"/><target init-project=\"p3.tvq\"/></targets></chip>"
+           "<chip name=\"B\"><description><!-- c -->text</description></chip><plain/>"
+           "<chip name=\"A\" vemo_file=\"duplicate.vemo\"/></chips>"));
   ASSERT_EQ(model.chips.size(), 4u);
   EXPECT_EQ(model.vendor, "TI");
   EXPECT_EQ(model.core, "Cortex-M4F");
@@ -78,7 +79,9 @@ TEST_F(ChipFileTest, AFailedReadLeavesTheModel) {
 
   const std::string missing = dir.File("none.xml");
   EXPECT_FALSE(LoadChipFile(error, missing.c_str(), model));
-  EXPECT_EQ(error, ("XMLException Error at file \"" + missing + "\", line 0, column 0\n   Message: Failed to open file").c_str());
+  EXPECT_EQ(
+      error,
+      ("XMLException Error at file \"" + missing + "\", line 0, column 0\n   Message: Failed to open file").c_str());
 }
 
 }  // namespace

@@ -145,14 +145,60 @@ TEST(Cp932EquivalenceTest, EveryCodePointConvertsAsOneByOne) {
 
 TEST(Cp932EquivalenceTest, TrickyTextsConvertAsOneByOne) {
   const std::vector<std::string> texts = {
-      "", "a", std::string("\0", 1), std::string("a\0b", 3), "\x7f", "\\~", "plain ASCII 123",
-      "クロック", "未使用", "入力 (プルアップ)", "ｱｲｳ", "¥‾", "a€z", "\xef\xa3\xbf", "\xee\x80\x80", "\xe2\x82\xac\xef\xa3\xbf",
-      "\xff", "\xfe\xff", "\x80", "\xbf", "\x80\x80\x80", "\xc0\x80", "\xc1\xbf", "\xc2", "\xc2\x80", "\xc2" "a",
-      "\xe3", "\xe3\x82", "\xe3\x82" "a", "\xe3\x82\xaf", "\xe3" "a\x82\xaf", "\xe0\x80\x80", "\xe0\x9f\xbf",
-      "\xed\xa0\x80", "\xed\xbf\xbf", "\xed\xa0\x80\xed\xb0\x80", "\xf0\x90\x80\x80", "\xf0\x9f\x98\x80",
-      "\xf0\x80\x80\x80", "\xf4\x8f\xbf\xbf", "\xf4\x90\x80\x80", "\xf5\x80\x80\x80", "\xf8\x88\x80\x80\x80",
-      "\xfc\x84\x80\x80\x80\x80", "\xf0\x9f\x98", "\xf0\x9f\x98z", "a\xffz\xe3\x82", "\xe3\x82\xe3\x82\xaf",
-      "\xc3\xa9t\xc3\xa9", "\xe2\x80\x94\xe2\x80\x95\xe2\x88\x92\xef\xbc\x8d", "\xe3\x80\x9c\xef\xbd\x9e",
+      "",
+      "a",
+      std::string("\0", 1),
+      std::string("a\0b", 3),
+      "\x7f",
+      "\\~",
+      "plain ASCII 123",
+      "クロック",
+      "未使用",
+      "入力 (プルアップ)",
+      "ｱｲｳ",
+      "¥‾",
+      "a€z",
+      "\xef\xa3\xbf",
+      "\xee\x80\x80",
+      "\xe2\x82\xac\xef\xa3\xbf",
+      "\xff",
+      "\xfe\xff",
+      "\x80",
+      "\xbf",
+      "\x80\x80\x80",
+      "\xc0\x80",
+      "\xc1\xbf",
+      "\xc2",
+      "\xc2\x80",
+      "\xc2"
+      "a",
+      "\xe3",
+      "\xe3\x82",
+      "\xe3\x82"
+      "a",
+      "\xe3\x82\xaf",
+      "\xe3"
+      "a\x82\xaf",
+      "\xe0\x80\x80",
+      "\xe0\x9f\xbf",
+      "\xed\xa0\x80",
+      "\xed\xbf\xbf",
+      "\xed\xa0\x80\xed\xb0\x80",
+      "\xf0\x90\x80\x80",
+      "\xf0\x9f\x98\x80",
+      "\xf0\x80\x80\x80",
+      "\xf4\x8f\xbf\xbf",
+      "\xf4\x90\x80\x80",
+      "\xf5\x80\x80\x80",
+      "\xf8\x88\x80\x80\x80",
+      "\xfc\x84\x80\x80\x80\x80",
+      "\xf0\x9f\x98",
+      "\xf0\x9f\x98z",
+      "a\xffz\xe3\x82",
+      "\xe3\x82\xe3\x82\xaf",
+      "\xc3\xa9t\xc3\xa9",
+      "\xe2\x80\x94\xe2\x80\x95\xe2\x88\x92\xef\xbc\x8d",
+      "\xe3\x80\x9c\xef\xbd\x9e",
   };
   for (const std::string& text : texts) ExpectSameAsOneByOne(text);
 }
@@ -160,7 +206,8 @@ TEST(Cp932EquivalenceTest, TrickyTextsConvertAsOneByOne) {
 // Random byte strings: mostly bytes of multi-byte sequences, some ASCII, so
 // that malformed and well-formed sequences meet in every order.
 TEST(Cp932EquivalenceTest, RandomBytesConvertAsOneByOne) {
-  const std::string bytes = std::string("aZ0 \0", 5) + "\x80\x81\x82\x8f\x9f\xa0\xbf\xc0\xc2\xc3\xdf\xe0\xe3\xe9\xed\xee\xef"
+  const std::string bytes = std::string("aZ0 \0", 5) +
+                            "\x80\x81\x82\x8f\x9f\xa0\xbf\xc0\xc2\xc3\xdf\xe0\xe3\xe9\xed\xee\xef"
                             "\xf0\xf4\xf5\xf8\xfc\xfe\xff";
   std::mt19937 random(932);
   std::uniform_int_distribution<size_t> pick(0, bytes.size() - 1);
@@ -175,7 +222,7 @@ TEST(Cp932EquivalenceTest, RandomBytesConvertAsOneByOne) {
 
 // Random well-formed texts of Japanese, private-use and unmapped code points.
 TEST(Cp932EquivalenceTest, RandomCodePointsConvertAsOneByOne) {
-  const uint32_t ranges[][2] = {{0x20, 0x7E},     {0xA0, 0x2FF},   {0x3000, 0x30FF}, {0x4E00, 0x9FFF},
+  const uint32_t ranges[][2] = {{0x20, 0x7E},     {0xA0, 0x2FF},    {0x3000, 0x30FF},  {0x4E00, 0x9FFF},
                                 {0xE000, 0xF8FF}, {0xFF00, 0xFFEF}, {0x1F300, 0x1F6FF}};
   std::mt19937 random(1041);
   std::uniform_int_distribution<size_t> range(0, sizeof ranges / sizeof ranges[0] - 1);

@@ -16,8 +16,8 @@
 #include "core/plugin_module.h"
 #include "core/tav_ost_cpu_lm4f.h"
 #include "host/host_stand_in.h"
-#include "tests/support/plugin_resources_environment.h"
 #include "tests/support/null_document.h"
+#include "tests/support/plugin_resources_environment.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -119,17 +119,26 @@ TEST_F(EntryExceptionsTest, EveryEntryAnswersItsFailureValueWhenTheApplicationTh
   const std::string project = dir.File("p.tvq");
   const char* path = project.c_str();
   Walk({
-      {"GetApiVersion", [](PluginApi& api) { return api.GetApiVersion(); }, 0,
-       Box("An unknown exception was raised.")},
-      {"GetInfo", [](PluginApi& api) { PluginInfo info{}; api.GetInfo(&info); return info.displayName ? 1 : 0; }, 0,
-       Box("GetInfo failed")},
+      {"GetApiVersion", [](PluginApi& api) { return api.GetApiVersion(); }, 0, Box("An unknown exception was raised.")},
+      {"GetInfo",
+       [](PluginApi& api) {
+         PluginInfo info{};
+         api.GetInfo(&info);
+         return info.displayName ? 1 : 0;
+       },
+       0, Box("GetInfo failed")},
       {"GetIconId", [](PluginApi& api) { return api.GetIconId(); }, 0, Box("GetIconId failed")},
       {"GetBitmapId", [](PluginApi& api) { return api.GetBitmapId(); }, 0, Box("GetBitmapId failed")},
       {"LoadPluginIcon", [](PluginApi& api) { return api.LoadPluginIcon() ? 1 : 0; }, 0, Box("Out of memory.")},
       {"LoadPluginBitmap", [](PluginApi& api) { return api.LoadPluginBitmap() ? 1 : 0; }, 0,
        Box("LoadPluginBitmap failed")},
       {"Command", [](PluginApi& api) { return api.Command(CmdFormCount, 0, nullptr); }, 0, Box("Command failed")},
-      {"Reserved1", [](PluginApi& api) { api.Reserved1(1); return 0; }, 0, Box("Reserved1 failed")},
+      {"Reserved1",
+       [](PluginApi& api) {
+         api.Reserved1(1);
+         return 0;
+       },
+       0, Box("Reserved1 failed")},
       {"OpenProject", [=](PluginApi& api) { return api.OpenProject(path); }, -1,
        Box(InFileFormat(project, "OpenProject failed"))},
       {"OpenProject without a file", [](PluginApi& api) { return api.OpenProject(nullptr); }, -1,
@@ -171,8 +180,9 @@ TEST_F(EntryExceptionsTest, EveryHostCommandAndOperationOfTheDocumentAnswersItsF
   Walk({
       {"GetParam", [&](PluginApi& api) { return api.Command(CmdGetParam, kQueryCommandIndex, &param); }, 0,
        Box("GetParam failed")},
-      {"QueryPeripheral", [&](PluginApi& api) { return api.Command(CmdQueryPeripheral, kQueryCommandIndex, &peripheral); },
-       0, Box("QueryPeripheral failed")},
+      {"QueryPeripheral",
+       [&](PluginApi& api) { return api.Command(CmdQueryPeripheral, kQueryCommandIndex, &peripheral); }, 0,
+       Box("QueryPeripheral failed")},
       {"MemUsageCount", [&](PluginApi& api) { return api.Command(CmdMemUsageCount, 0, &value); }, 0,
        Box("BuildMemUsage failed")},
       {"OpenProjectFile", [=](PluginApi& api) { return api.OpenProjectFile(path); }, -1,

@@ -19,11 +19,12 @@ class PluginFileTest : public ::testing::Test {
 
 TEST_F(PluginFileTest, ReadsEachTextAndTheLastOfANameWins) {
   CString error;
-  ASSERT_TRUE(Load("<any class=\"cpu\"><DllFile>a.so</DllFile><StyleSheet>one.xsl</StyleSheet>"
-                   "<StyleSheet>two.xsl</StyleSheet><chipfile>ignored</chipfile><ChipFile>chips.xml</ChipFile>"
-                   "<Other><DllFile>nested</DllFile></Other><VemoFile/><CompilerDir><!--c-->x</CompilerDir>"
-                   "<KernelPlugin>k</KernelPlugin></any>",
-                   &error))
+  ASSERT_TRUE(
+      Load("<any class=\"cpu\"><DllFile>a.so</DllFile><StyleSheet>one.xsl</StyleSheet>"
+           "<StyleSheet>two.xsl</StyleSheet><chipfile>ignored</chipfile><ChipFile>chips.xml</ChipFile>"
+           "<Other><DllFile>nested</DllFile></Other><VemoFile/><CompilerDir><!--c-->x</CompilerDir>"
+           "<KernelPlugin>k</KernelPlugin></any>",
+           &error))
       << error.GetString();
   EXPECT_EQ(file.m_class, "cpu");
   EXPECT_EQ(file.m_dllFile, "a.so");
@@ -48,7 +49,9 @@ TEST_F(PluginFileTest, ErrorTexts) {
   CString error;
   const std::string missing = dir.File("missing.xml");
   EXPECT_FALSE(file.Load(missing.c_str(), error));
-  EXPECT_EQ(error, ("XMLException Error at file \"" + missing + "\", line 0, column 0\n   Message: Failed to open file").c_str());
+  EXPECT_EQ(
+      error,
+      ("XMLException Error at file \"" + missing + "\", line 0, column 0\n   Message: Failed to open file").c_str());
 
   EXPECT_FALSE(Load("<d>\n  <DllFile>x</Dll>\n</d>", &error));
   EXPECT_EQ(error.Left(error.Find(", line")).str(), "XMLException Error at file \"" + dir.File("plugin.xml") + "\"");
@@ -58,13 +61,15 @@ TEST_F(PluginFileTest, ErrorTexts) {
   ASSERT_EQ(mkdir(dir.File("dir.xml").c_str(), 0755), 0);
   EXPECT_FALSE(file.Load(dir.File("dir.xml").c_str(), error));
   EXPECT_EQ(error, ("XMLException Error at file \"" + dir.File("dir.xml") +
-                    "\", line 0, column 0\n   Message: Failed to open file").c_str());
+                    "\", line 0, column 0\n   Message: Failed to open file")
+                       .c_str());
 
   std::string deep = "<d>\n";
   for (int i = 0; i < 50000; ++i) deep += "<a>";
   EXPECT_FALSE(Load(deep, &error));
   EXPECT_EQ(error, ("XMLException Error at file \"" + dir.File("plugin.xml") +
-                    "\", line 2, column 1534\n   Message: the elements nest deeper than 512 levels").c_str());
+                    "\", line 2, column 1534\n   Message: the elements nest deeper than 512 levels")
+                       .c_str());
 
   EXPECT_FALSE(Load("<!-- only a comment -->", &error));
   EXPECT_NE(error.Find("XMLException Error at file \""), -1) << error.GetString();

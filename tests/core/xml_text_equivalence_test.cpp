@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <boost/property_tree/xml_parser.hpp>
 #include <gtest/gtest.h>
+#include <boost/property_tree/xml_parser.hpp>
 
 #include "core/hlv_xml_reader.h"
 #include "tests/support/test_support.h"
@@ -64,7 +64,8 @@ TEST(XmlTextEquivalenceTest, TrickyTextsReadAsThroughTheStream) {
       " ",
       "<a/>",
       "\xEF\xBB\xBF<a x='1'/>",
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n  <b c=\"&lt;&amp;&#65;&#x42;\">  text  with   blanks </b>\n</a>\n",
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n  <b c=\"&lt;&amp;&#65;&#x42;\">  text  with   blanks "
+      "</b>\n</a>\n",
       "<a><!-- a comment --><b/><!-- another --></a>",
       "<a><![CDATA[ <not> an element ]]>tail</a>",
       "<a>one<b/>two<c/>three</a>",

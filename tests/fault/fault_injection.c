@@ -104,9 +104,7 @@ int chmod(const char* path, mode_t mode) { return fails(EPERM) ? -1 : NEXT(chmod
 int fchmod(int fd, mode_t mode) { return fails(EPERM) ? -1 : NEXT(fchmod)(fd, mode); }
 int rename(const char* from, const char* to) { return fails(EIO) ? -1 : NEXT(rename)(from, to); }
 int utime(const char* path, const struct utimbuf* times) { return fails(EPERM) ? -1 : NEXT(utime)(path, times); }
-int utimes(const char* path, const struct timeval times[2]) {
-  return fails(EPERM) ? -1 : NEXT(utimes)(path, times);
-}
+int utimes(const char* path, const struct timeval times[2]) { return fails(EPERM) ? -1 : NEXT(utimes)(path, times); }
 int utimensat(int directory, const char* path, const struct timespec times[2], int flags) {
   return fails(EPERM) ? -1 : NEXT(utimensat)(directory, path, times, flags);
 }

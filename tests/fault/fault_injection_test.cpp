@@ -39,7 +39,7 @@ void Plant(const std::string& directory, const Files& files) {
   for (const auto& [name, content] : files) {
     const std::string path = directory + "/" + name;
     tavtest::WriteFile(path, content);
-    const struct utimbuf old {1, 1};  // older than every source, so every copy is made
+    const struct utimbuf old { 1, 1 };  // older than every source, so every copy is made
     utime(path.c_str(), &old);
   }
 }

@@ -35,8 +35,7 @@ class FormCommandsTest : public ::testing::Test {
   GUI::CZOVApFormManager& Manager() { return static_cast<GUI::CZOVApFormManager&>(app->GetFormManager()); }
   TestFormView* Add(const CString& title, int32_t kind) {
     GUI::FormParam param{app->m_document, Manager().GetFormCount()};
-    return static_cast<TestFormView*>(
-        Manager().AddFormView(RUNTIME_CLASS(TestFormView), &param, title, kind, kind));
+    return static_cast<TestFormView*>(Manager().AddFormView(RUNTIME_CLASS(TestFormView), &param, title, kind, kind));
   }
   int32_t Command(uint32_t code, int32_t index, void* data) { return app->Command(code, index, data); }
 

@@ -64,10 +64,10 @@ class WindowBaseTest : public ::testing::Test {
                              {Control(WC_EDITA, kHandlerEdit, "", WS_VISIBLE | WS_TABSTOP | WS_BORDER),
                               Control(WC_BUTTONA, IDOK, "OK", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON),
                               Control(WC_BUTTONA, IDCANCEL, "キャンセル", WS_VISIBLE | WS_TABSTOP)}));
-    tavtest::RegisterTestDialog(
-        kPageTemplate, tavtest::ChildDialog({Control(WC_EDITA, 1, "", WS_VISIBLE),
-                                             Control(WC_BUTTONA, 2, "...", WS_VISIBLE | BS_PUSHBUTTON),
-                                             Control(kTavMfcWindowClass, 3, "panel", WS_VISIBLE)}));
+    tavtest::RegisterTestDialog(kPageTemplate,
+                                tavtest::ChildDialog({Control(WC_EDITA, 1, "", WS_VISIBLE),
+                                                      Control(WC_BUTTONA, 2, "...", WS_VISIBLE | BS_PUSHBUTTON),
+                                                      Control(kTavMfcWindowClass, 3, "panel", WS_VISIBLE)}));
     tavtest::TestFormView::RegisterTemplate();
   }
   void SetUp() override {
@@ -127,8 +127,8 @@ TEST_F(WindowBaseTest, TheSharedInitialUpdateInitialisesBeforeItLoadsWithTheRead
   view->SetFormParam(&param);
   view->OnInitialUpdate();
   view->OnInitialUpdate();
-  EXPECT_EQ(view->log, (std::vector<std::string>{"param 3", "init ready=0", "load ready=1", "init ready=0",
-                                                 "load ready=1"}));
+  EXPECT_EQ(view->log,
+            (std::vector<std::string>{"param 3", "init ready=0", "load ready=1", "init ready=0", "load ready=1"}));
   view->log.clear();
   SetWindowTextA(::GetDlgItem(view->m_hWnd, tavtest::kLevelEdit), "5");
   EXPECT_EQ(view->log, std::vector<std::string>{"update"}) << "the shared state-change handler";
@@ -142,7 +142,8 @@ TEST_F(WindowBaseTest, TheSharedInitialUpdateInitialisesBeforeItLoadsWithTheRead
 
 class EnablingPage : public GUI::CZOVApPropertyPage {
  public:
-  EnablingPage(const char* name, std::vector<std::string>& log) : CZOVApPropertyPage(kPageTemplate), m_name(name), m_log(log) {}
+  EnablingPage(const char* name, std::vector<std::string>& log)
+      : CZOVApPropertyPage(kPageTemplate), m_name(name), m_log(log) {}
 
   // The button depends on another control: it stays disabled.
   void UpdateControlStates() override {
@@ -245,8 +246,8 @@ TEST(WindowHelpersTest, IntToDecimalString) {
   const struct {
     int32_t value;
     const char* text;
-  } cases[] = {{0, "0"}, {7, "7"}, {-7, "-7"}, {1000000, "1000000"}, {INT32_MAX, "2147483647"},
-               {INT32_MIN, "-2147483648"}};
+  } cases[] = {
+      {0, "0"}, {7, "7"}, {-7, "-7"}, {1000000, "1000000"}, {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"}};
   for (const auto& c : cases) EXPECT_EQ(GUI::IntToDecimalString(c.value), c.text) << c.value;
 }
 

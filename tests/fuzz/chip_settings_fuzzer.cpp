@@ -10,8 +10,8 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   tavfuzz::Document();
-  for (const char* seed :
-       {"port_settings/TM4C123GH6PM_port.vemo", "port_settings/TM4C1294NCPDT_port.vemo", "ether_settings/Ethernet.vemo"}) {
+  for (const char* seed : {"port_settings/TM4C123GH6PM_port.vemo", "port_settings/TM4C1294NCPDT_port.vemo",
+                           "ether_settings/Ethernet.vemo"}) {
     const std::filesystem::path path = tavfuzz::SeedDir() + "/" + seed;
     std::filesystem::copy_file(path, tavfuzz::ScratchFile(path.filename().string()),
                                std::filesystem::copy_options::overwrite_existing);

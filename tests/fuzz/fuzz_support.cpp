@@ -25,9 +25,8 @@ struct Process {
     const HINSTANCE module = tavwin::AttachModule(reinterpret_cast<const void*>(&PluginModuleHandle));
     RegisterPluginResources(module);
     DllMain(module, DLL_PROCESS_ATTACH, nullptr);
-    tavwin::SetMessageBoxHandler([](const tavwin::MessageBoxRecord& box) {
-      return tavwin::DefaultMessageBoxAnswer(box.style);
-    });
+    tavwin::SetMessageBoxHandler(
+        [](const tavwin::MessageBoxRecord& box) { return tavwin::DefaultMessageBoxAnswer(box.style); });
     const char* base = std::getenv("TAV_FUZZ_SCRATCH");
     std::string pattern = std::string(base && *base ? base : "/dev/shm") + "/tavfuzz.XXXXXX";
     if (!mkdtemp(pattern.data())) {

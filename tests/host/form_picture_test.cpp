@@ -64,18 +64,17 @@ tavwin::DialogTemplate FixtureTemplate() {
           Control(WC_BUTTONA, kIndeterminate, "不定", Visible(BS_AUTO3STATE | WS_TABSTOP), 10, 40, 70, 10),
           Control(WC_BUTTONA, kRadio, "ラジオ&1", Visible(BS_AUTORADIOBUTTON | WS_GROUP), 85, 16, 60, 10),
           Control(WC_BUTTONA, 0, "ラジオ2", Visible(BS_AUTORADIOBUTTON), 85, 28, 60, 10),
-          Control(WC_BUTTONA, kDisabledCheck, "無効なチェック", Visible(BS_AUTOCHECKBOX | WS_DISABLED), 85, 40, 66,
-                  10),
+          Control(WC_BUTTONA, kDisabledCheck, "無効なチェック", Visible(BS_AUTOCHECKBOX | WS_DISABLED), 85, 40, 66, 10),
           Control(WC_BUTTONA, IDOK, "OK", Visible(BS_DEFPUSHBUTTON | WS_TABSTOP), 160, 8, 50, 14),
           Control(WC_BUTTONA, IDCANCEL, "キャンセル", Visible(BS_PUSHBUTTON | WS_TABSTOP), 160, 26, 50, 14),
           Control(WC_BUTTONA, 0, "無効", Visible(BS_PUSHBUTTON | WS_DISABLED), 160, 44, 50, 14),
           Control(WC_TABCONTROLA, kTab, "", Visible(WS_TABSTOP), 216, 4, 80, 58),
           Control(WC_STATICA, kEnabledLabel, "ビット数", Visible(SS_LEFT | WS_GROUP), 4, 70, 60, 8),
-          Control(WC_EDITA, kLevelEdit, "3", Visible(ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP), 66, 68,
-                  40, 14),
+          Control(WC_EDITA, kLevelEdit, "3", Visible(ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP), 66, 68, 40,
+                  14),
           Control(UPDOWN_CLASSA, kLevelSpin, "",
-                  Visible(UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS), 0, 0,
-                  11, 14),
+                  Visible(UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS), 0, 0, 11,
+                  14),
           Control(WC_EDITA, 0, "読み取り専用", Visible(ES_READONLY | WS_BORDER), 112, 68, 70, 14),
           Control(WC_EDITA, 0, "無効", Visible(WS_BORDER | WS_DISABLED), 186, 68, 50, 14),
           Control(WC_EDITA, 0, "右寄せ", Visible(ES_RIGHT | WS_BORDER | WS_TABSTOP), 240, 68, 56, 14),
@@ -85,8 +84,7 @@ tavwin::DialogTemplate FixtureTemplate() {
           Control(WC_STATICA, 0, "中央", Visible(SS_CENTER), 200, 90, 40, 8),
           Control(WC_STATICA, 0, "右", Visible(SS_RIGHT), 244, 90, 52, 8),
           Control(WC_LISTVIEWA, kList, "",
-                  Visible(LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER |
-                          WS_TABSTOP),
+                  Visible(LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER | WS_TABSTOP),
                   4, 106, 190, 70),
           Control(WC_STATICA, 0, "", Visible(SS_BLACKFRAME), 200, 106, 40, 1),
           Control(WC_STATICA, 0, "", Visible(SS_BLACKFRAME), 200, 106, 1, 30),
@@ -100,8 +98,8 @@ tavwin::DialogTemplate FixtureTemplate() {
           Control(WC_STATICA, kDisabledLabel, "無効なラベル", Visible(SS_LEFT | WS_DISABLED), 200, 164, 96, 8),
           Control(kCustomClass, 0, "", Visible(0), 4, 180, 80, 14),
           Control(WC_EDITA, kHiddenEdit, "hidden", WS_BORDER, 100, 180, 60, 14),
-          Control(WC_STATICA, 0, "長い説明文は単語の境目で折り返して表示されます。", Visible(SS_LEFT), 170, 178,
-                  126, 20),
+          Control(WC_STATICA, 0, "長い説明文は単語の境目で折り返して表示されます。", Visible(SS_LEFT), 170, 178, 126,
+                  20),
       },
       300, 200);
 }
@@ -202,8 +200,8 @@ class FormPictureTest : public ::testing::Test {
   }
   void SetUp() override {
     form = new FixtureForm;
-    ASSERT_TRUE(form->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, RECT{}, &host.Frame(),
-                             AFX_IDW_PANE_FIRST));
+    ASSERT_TRUE(
+        form->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, RECT{}, &host.Frame(), AFX_IDW_PANE_FIRST));
     host.Frame().SetActiveView(form);
     host.Frame().RecalcLayout();
     FillFixture(form->m_hWnd);
@@ -310,9 +308,7 @@ constexpr Board kBoards[] = {{"TM4C123GH6PM", "EK-TM4C123GXL"}, {"TM4C1294NCPDT"
 
 void PrintTo(const Board& board, std::ostream* stream) { *stream << board.target; }
 
-std::string ProjectOf(const Board& board) {
-  return tavtest::PluginDir() + "/projects/" + board.target + ".tvq";
-}
+std::string ProjectOf(const Board& board) { return tavtest::PluginDir() + "/projects/" + board.target + ".tvq"; }
 
 struct FormEntry {
   HWND window = nullptr;
@@ -443,9 +439,10 @@ TEST_P(ExampleFormPictureTest, ThePageOfASheetIsDrawnOverTheSheetsTabControl) {
       ASSERT_TRUE(tavhost::ClickFormTab(forms[index].window, tab, nullptr));
       const HWND page = ActiveSheetPage(forms[index].window);
       ASSERT_NE(page, nullptr);
-      const std::string path = pictures.File(std::string(GetParam().target) + "-gpio-tab" + std::to_string(tab) + ".png");
-      ASSERT_TRUE(tavhost::DrawFormPicture(forms[index].window, tavhost::FormPictureSize(forms[index].window), path,
-                                           nullptr));
+      const std::string path =
+          pictures.File(std::string(GetParam().target) + "-gpio-tab" + std::to_string(tab) + ".png");
+      ASSERT_TRUE(
+          tavhost::DrawFormPicture(forms[index].window, tavhost::FormPictureSize(forms[index].window), path, nullptr));
       const tavtest::Picture picture(path);
       EXPECT_TRUE(picture.HasOtherThan(PlaceInForm(GetDlgItem(page, kFirstModeList), forms[index].window), kDialogFace))
           << "the first pin's mode list shows";

@@ -63,9 +63,10 @@ TEST_F(ApplicationStartTest, DescriptionAndChipFilesExpandTheirMacros) {
   config.Write("Ostrel/lm4f/chips.xml",
                "<chips><chip name=\"TM4C123GH6PM\" vemo_file=\"x.vemo\"><targets>"
                "<target name=\"B1\" init-project=\"init\\b1.tvq\"/></targets></chip></chips>");
-  const std::string description = config.Write(
-      "Ostrel/plugin.xml", "<d><ChipFile>$(TAV_CFG_OST)\\lm4f\\chips.xml</ChipFile><ChipFile>$(TAV_CFG_OST)\\lm4f\\"
-                           "chips.xml</ChipFile></d>");
+  const std::string description =
+      config.Write("Ostrel/plugin.xml",
+                   "<d><ChipFile>$(TAV_CFG_OST)\\lm4f\\chips.xml</ChipFile><ChipFile>$(TAV_CFG_OST)\\lm4f\\"
+                   "chips.xml</ChipFile></d>");
   tavhost::StartOptions options = Options("TM4C123GH6PM", "B1");
   options.configDir = config.path();
   options.descriptionPath = "$(TAV_CFG)\\Ostrel\\plugin.xml";

@@ -47,9 +47,18 @@ constexpr int kPsysdivSpin = 6051;
 constexpr int kOsysdivSpin = 6053;
 
 const std::vector<int> kPllLists = {kMintList, kMfracList, kNList, kQList, kMint2List, kMfrac2List, kN2List, kQ2List};
-const std::vector<int> kRadios = {kOscMosc,         kOscPiosc,        kOscLfiosc,        kPllMosc,
-                                  kPllPiosc,        kUsePllOn,        kUsePllOff,        kAltSourcePiosc,
-                                  kAltSourcePiosc48Third, kAltSourcePiosc48, kAltSourceLfiosc, kVco480,
+const std::vector<int> kRadios = {kOscMosc,
+                                  kOscPiosc,
+                                  kOscLfiosc,
+                                  kPllMosc,
+                                  kPllPiosc,
+                                  kUsePllOn,
+                                  kUsePllOff,
+                                  kAltSourcePiosc,
+                                  kAltSourcePiosc48Third,
+                                  kAltSourcePiosc48,
+                                  kAltSourceLfiosc,
+                                  kVco480,
                                   kVco320};
 
 using Edits = std::vector<std::pair<std::string, std::string>>;
@@ -91,29 +100,28 @@ struct Clock129 {
   bool ranges = true;
 
   std::string Xml() const {
-    std::string xml = Combo("CFG_LM4F_MOSC", "IDC_CMB_MOSC", {"25000000", "16000000"}) +
-                      Combo("CFG_LM4F_MINT", "IDC_PLLCFG_MINT", mint) +
-                      Combo("CFG_LM4F_MFRAC", "IDC_PLLCFG_MFRAC", mfrac) + Combo("CFG_LM4F_N", "IDC_PLLCFG_N", n) +
-                      Combo("CFG_LM4F_Q", "IDC_PLLCFG_Q", q) + Combo("CFG_LM4F_MINT2", "IDC_PLLCFG_MINT2", mint2) +
-                      Combo("CFG_LM4F_MFRAC2", "IDC_PLLCFG_MFRAC2", mfrac) +
-                      Combo("CFG_LM4F_N2", "IDC_PLLCFG_N2", n2) + Combo("CFG_LM4F_Q2", "IDC_PLLCFG_Q2", q) +
-                      "<Parameter symbol=\"CFG_LM4F_PSYSDIV\"><SpinBox name=\"IDC_EDIT_PSYSDIV\" lower=\"1\" "
-                      "upper=\"1024\" pos=\"4\"/></Parameter>"
-                      "<Parameter symbol=\"CFG_LM4F_OSYSDIV\"><SpinBox name=\"IDC_EDIT_OSYSDIV\" lower=\"1\" "
-                      "upper=\"1024\" pos=\"1\"/></Parameter>" +
-                      Radios("CFG_LM4F_RSC", {{"IDC_OSC_MOSC", "3"}, {"IDC_OSC_PIOSC", "0"}, {"IDC_OSC_LFIOSC", "2"}}) +
-                      Radios("CFG_LM4F_PLLSRC", pllSources) + Radios("CFG_LM4F_USEPLL", usePll) +
-                      Radios("CFG_LM4F_PLLVCO", vcos);
+    std::string xml =
+        Combo("CFG_LM4F_MOSC", "IDC_CMB_MOSC", {"25000000", "16000000"}) +
+        Combo("CFG_LM4F_MINT", "IDC_PLLCFG_MINT", mint) + Combo("CFG_LM4F_MFRAC", "IDC_PLLCFG_MFRAC", mfrac) +
+        Combo("CFG_LM4F_N", "IDC_PLLCFG_N", n) + Combo("CFG_LM4F_Q", "IDC_PLLCFG_Q", q) +
+        Combo("CFG_LM4F_MINT2", "IDC_PLLCFG_MINT2", mint2) + Combo("CFG_LM4F_MFRAC2", "IDC_PLLCFG_MFRAC2", mfrac) +
+        Combo("CFG_LM4F_N2", "IDC_PLLCFG_N2", n2) + Combo("CFG_LM4F_Q2", "IDC_PLLCFG_Q2", q) +
+        "<Parameter symbol=\"CFG_LM4F_PSYSDIV\"><SpinBox name=\"IDC_EDIT_PSYSDIV\" lower=\"1\" "
+        "upper=\"1024\" pos=\"4\"/></Parameter>"
+        "<Parameter symbol=\"CFG_LM4F_OSYSDIV\"><SpinBox name=\"IDC_EDIT_OSYSDIV\" lower=\"1\" "
+        "upper=\"1024\" pos=\"1\"/></Parameter>" +
+        Radios("CFG_LM4F_RSC", {{"IDC_OSC_MOSC", "3"}, {"IDC_OSC_PIOSC", "0"}, {"IDC_OSC_LFIOSC", "2"}}) +
+        Radios("CFG_LM4F_PLLSRC", pllSources) + Radios("CFG_LM4F_USEPLL", usePll) + Radios("CFG_LM4F_PLLVCO", vcos);
     if (alternateRadios) {
-      xml += Radios("CFG_LM4F_ALTCLK", {{"IDC_ALT_PIOSC", "0"},
-                                         {"IDC_ALT_PIOSC48_3", "1"},
-                                         {"IDC_ALT_PIOSC48", "2"},
-                                         {"IDC_ALT_LFIOSC", "4"}});
+      xml += Radios(
+          "CFG_LM4F_ALTCLK",
+          {{"IDC_ALT_PIOSC", "0"}, {"IDC_ALT_PIOSC48_3", "1"}, {"IDC_ALT_PIOSC48", "2"}, {"IDC_ALT_LFIOSC", "4"}});
     }
     if (ranges) {
-      xml += "<Range name=\"CFG_LM4F_CLKIO_RANGE\" lower=\"16000000\" upper=\"16000000\"/>"
-             "<Range name=\"CFG_LM4F_CLKIO48_RANGE\" lower=\"48000000\" upper=\"48000000\"/>"
-             "<Range name=\"CFG_LM4F_CLKHO_RANGE\" lower=\"33000\" upper=\"33000\"/>";
+      xml +=
+          "<Range name=\"CFG_LM4F_CLKIO_RANGE\" lower=\"16000000\" upper=\"16000000\"/>"
+          "<Range name=\"CFG_LM4F_CLKIO48_RANGE\" lower=\"48000000\" upper=\"48000000\"/>"
+          "<Range name=\"CFG_LM4F_CLKHO_RANGE\" lower=\"33000\" upper=\"33000\"/>";
     }
     return xml;
   }
@@ -148,8 +156,7 @@ TEST_F(Tm4c129ClockFormTest, TheFormShowsTheProjectsClockTree) {
   for (int id : {kPiosc, kAltPiosc}) EXPECT_EQ(TextOf(form, id), "16000000") << id;
   EXPECT_EQ(TextOf(form, kAltPiosc48), "48000000");
   for (int id : {kLfiosc, kAltLfiosc}) EXPECT_EQ(TextOf(form, id), "33000") << id;
-  EXPECT_EQ(CheckedAmong(form, kRadios),
-            (std::vector<int>{kOscMosc, kPllMosc, kUsePllOn, kAltSourcePiosc, kVco480}));
+  EXPECT_EQ(CheckedAmong(form, kRadios), (std::vector<int>{kOscMosc, kPllMosc, kUsePllOn, kAltSourcePiosc, kVco480}));
   for (int id : kPllLists) {
     EXPECT_FALSE(IsShown(form, id)) << id;
     EXPECT_EQ(Selection(form, id), 5) << id;
@@ -512,8 +519,8 @@ TEST_F(Tm4c129ClockFormTest, EdgeCases) {
   for (const EdgeCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string project = c.project.empty() ? std::string() : ProjectWith(kTm4c129Board, c.project);
-    HWND form = c.clock.empty() ? OpenClockForm(kTm4c129Board, project)
-                                : OpenClockFormWith(kTm4c129Board, c.clock, project);
+    HWND form =
+        c.clock.empty() ? OpenClockForm(kTm4c129Board, project) : OpenClockFormWith(kTm4c129Board, c.clock, project);
     ASSERT_NE(form, nullptr);
     tavwin::UserActions user = Actions(form);
     c.act(user);

@@ -5,7 +5,8 @@
 #include <tavwin/babel.h>
 #include <tavwin/control_messages.h>
 
-const char* const kPllSourceMessage = "PLLを使用する場合は、OSCSRCにメイン発振器と16MHz内蔵発振器以外を選択できません。";
+const char* const kPllSourceMessage =
+    "PLLを使用する場合は、OSCSRCにメイン発振器と16MHz内蔵発振器以外を選択できません。";
 const char* const kAbove80MhzMessage = "SYSCLKが、上限80000000Hz(80MHz)を超えています。";
 const char* const kAbove120MhzMessage = "SYSCLKが、上限120000000Hz(120MHz)を超えています。";
 

@@ -10,8 +10,8 @@
 #include "tests/integration/form_fixture.h"
 
 // The texts of the clock limits' validation messages.
-extern const char* const kPllSourceMessage;  // 6020
-extern const char* const kAbove80MhzMessage;  // 6022
+extern const char* const kPllSourceMessage;    // 6020
+extern const char* const kAbove80MhzMessage;   // 6022
 extern const char* const kAbove120MhzMessage;  // 6027
 
 class ClockFormTest : public FormTest {

@@ -109,8 +109,8 @@ TEST_F(Tm4c123ClockFormTest, TheFormShowsTheProjectsClockTree) {
   EXPECT_EQ(SelectedText(form, kMosc), "16 MHz");
   EXPECT_EQ(TextOf(form, kPiosc), "16000000");
   EXPECT_EQ(TextOf(form, kLfiosc), "30000");
-  EXPECT_EQ(CheckedAmong(form, {kSourceMosc, kSourcePiosc, kSourcePiosc4, kSourceLfiosc, kUsePll, kBypass,
-                                kNoDivider, kDivider}),
+  EXPECT_EQ(CheckedAmong(form, {kSourceMosc, kSourcePiosc, kSourcePiosc4, kSourceLfiosc, kUsePll, kBypass, kNoDivider,
+                                kDivider}),
             (std::vector<int>{kSourceMosc, kUsePll, kDivider}));
   EXPECT_EQ(TextOf(form, kPllM), "25");
   EXPECT_EQ(TextOf(form, kPllN1), "      1");
@@ -129,8 +129,8 @@ TEST_F(Tm4c123ClockFormTest, TheFormShowsTheProjectsClockTree) {
 TEST_F(Tm4c123ClockFormTest, EachChoiceIsARadioGroupOfItsOwn) {
   HWND form = OpenExample();
   for (int id : {kSourcePiosc4, kBypass, kNoDivider}) ASSERT_TRUE(Actions(form).Click(id));
-  EXPECT_EQ(CheckedAmong(form, {kSourceMosc, kSourcePiosc, kSourcePiosc4, kSourceLfiosc, kUsePll, kBypass,
-                                kNoDivider, kDivider}),
+  EXPECT_EQ(CheckedAmong(form, {kSourceMosc, kSourcePiosc, kSourcePiosc4, kSourceLfiosc, kUsePll, kBypass, kNoDivider,
+                                kDivider}),
             (std::vector<int>{kSourcePiosc4, kBypass, kNoDivider}));
 }
 
@@ -140,10 +140,7 @@ TEST_F(Tm4c123ClockFormTest, ASysdiv2ChoiceGivesItsClockAtOnceAndItsTextAtTheSto
     int32_t sysclk;
   } cases[] = {
       {"3.5", 50000000},  // F / 4 for a divider strictly between 3 and 4
-      {"4", 50000000},
-      {"3", 66666666},
-      {"64", 3125000},
-      {"2.5", 80000000},
+      {"4", 50000000},   {"3", 66666666}, {"64", 3125000}, {"2.5", 80000000},
   };
   HWND form = OpenExample();
   for (const auto& c : cases) {
@@ -449,8 +446,8 @@ TEST_F(Tm4c123ClockFormTest, EdgeCases) {
   for (const EdgeCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string project = c.project.empty() ? std::string() : ProjectWith(kTm4c123Board, c.project);
-    HWND form = c.clock.empty() ? OpenClockForm(kTm4c123Board, project)
-                                : OpenClockFormWith(kTm4c123Board, c.clock, project);
+    HWND form =
+        c.clock.empty() ? OpenClockForm(kTm4c123Board, project) : OpenClockFormWith(kTm4c123Board, c.clock, project);
     ASSERT_NE(form, nullptr);
     tavwin::UserActions user = Actions(form);
     c.act(user);

@@ -28,7 +28,8 @@ class CopyListTest : public PluginTest {
     config.Write("Ostrel/gen/plugin.xml", "<d><ChipFile>$(TAV_CFG_OST)\\gen\\chips.xml</ChipFile></d>");
     config.Write("Ostrel/gen/gen.vemo",
                  "<Settings><chips><chip name=\"TM4C123GH6PM\"/></chips><Configurations/>"
-                 "<SourceGeneration><CopyFiles>" + entries + "</CopyFiles></SourceGeneration></Settings>");
+                 "<SourceGeneration><CopyFiles>" +
+                     entries + "</CopyFiles></SourceGeneration></Settings>");
     tavhost::StartOptions options = Options("TM4C123GH6PM", "-");
     options.configDir = config.path();
     options.descriptionPath = config.File("Ostrel/gen/plugin.xml");
@@ -97,8 +98,10 @@ TEST_F(CopyListTest, CopiesOfOneListReadAsOneAfterTheOther) {
       Source("f/w.h", "F", 5000),
   });
   const std::vector<Line> expected = {
-      Success("x.h"), Success("x.h"), Success("y.h"), Success("y.h"), Failure("z.h"),
-      Error(sources.File("missing/z.h")), Failure("ro.h"), Error("cannot open \"" + readOnly + "\": Permission denied"),
+      Success("x.h"),  Success("x.h"),
+      Success("y.h"),  Success("y.h"),
+      Failure("z.h"),  Error(sources.File("missing/z.h")),
+      Failure("ro.h"), Error("cannot open \"" + readOnly + "\": Permission denied"),
       Success("w.h"),
   };
   EXPECT_EQ(Generate(), expected);

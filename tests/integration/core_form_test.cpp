@@ -72,7 +72,7 @@ TEST_F(CoreFormTest, OpeningListsTheFormsAndLendsTheSysTickRoutineOnce) {
   // Core, clock, GPIO, one form per UART channel, and one per Ethernet
   // channel while the host offers its TCP/IP stack.
   const std::vector<std::string> titles = {"コア全般", "クロック", "GPIO",  "UART0", "UART1", "UART2",
-                                           "UART3",   "UART4",   "UART5", "UART6", "UART7"};
+                                           "UART3",    "UART4",    "UART5", "UART6", "UART7"};
   const std::vector<int32_t> kinds = {0, 1, 3, 2, 2, 2, 2, 2, 2, 2, 2, 5};
   std::vector<std::string> withEthernet = titles;
   withEthernet.push_back("Ethernet0");
@@ -122,7 +122,7 @@ TEST_F(CoreFormTest, TheFormShowsTheConfiguration) {
 
   HWND list = ExceptionList(form);
   const std::vector<std::vector<std::string>> rows = {
-      {"2", "NMI", ""},       {"3", "Hard fault", ""}, {"4", "Memory management fault", ""},
+      {"2", "NMI", ""},       {"3", "Hard fault", ""},  {"4", "Memory management fault", ""},
       {"5", "Bus fault", ""}, {"6", "Usage fault", ""}, {"12", "Debug monitor", ""},
   };
   ASSERT_EQ(RowCount(list), 6);
@@ -173,11 +173,9 @@ TEST_F(CoreFormTest, TheSpinsStepInTheDefinitionsRange) {
     const char* shown;
   } steps[] = {
       {kPreemptionSpin, kPreemption, 1, "3"},  // the upper end is 3
-      {kPreemptionSpin, kPreemption, -2, "1"},
-      {kPreemptionSpin, kPreemption, -5, "0"},
+      {kPreemptionSpin, kPreemption, -2, "1"},       {kPreemptionSpin, kPreemption, -5, "0"},
       {kSysTickLevelSpin, kSysTickLevel, -1, "192"},  // steps of 32
-      {kSysTickLevelSpin, kSysTickLevel, -10, "32"},
-      {kSysTickLevelSpin, kSysTickLevel, 20, "224"},
+      {kSysTickLevelSpin, kSysTickLevel, -10, "32"}, {kSysTickLevelSpin, kSysTickLevel, 20, "224"},
   };
   for (const auto& step : steps) {
     ASSERT_TRUE(Actions(form).Spin(step.spin, step.clicks));
@@ -319,7 +317,7 @@ TEST_F(CoreFormTest, AFormThatThrowsWhileItIsMadeIsReportedAndLeavesNothing) {
     const char* failingClass;
     std::vector<std::string> staying;
   } cases[] = {
-      {WC_LISTVIEWA, {}},                        // the core form's exception list
+      {WC_LISTVIEWA, {}},            // the core form's exception list
       {WC_COMBOBOXA, {"コア全般"}},  // the clock form's lists; the core form has none
   };
   for (const auto& c : cases) {

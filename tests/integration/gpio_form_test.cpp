@@ -43,8 +43,7 @@ TEST_F(GpioFormTest, OneTabPerExistingPortEachWithItsOwnLetter) {
     ExampleBoard board;
     std::string letters;
   } boards[] = {
-      {kTm4c123Board, "ABCDEF"},
-      {kTm4c129Board, "ABCDEFGHJKLMNPQ"},  // I and O do not exist
+      {kTm4c123Board, "ABCDEF"}, {kTm4c129Board, "ABCDEFGHJKLMNPQ"},  // I and O do not exist
   };
   for (const auto& expected : boards) {
     SCOPED_TRACE(expected.board.board);
@@ -119,9 +118,9 @@ TEST_F(GpioFormTest, PinsTheChipDoesNotHaveAreHidden) {
     std::vector<int> hidden;
   } ports[] = {
       {kTm4c123Board, 0, {}},
-      {kTm4c123Board, 4, {6, 7}},      // PE
-      {kTm4c123Board, 5, {5, 6, 7}},   // PF
-      {kTm4c129Board, 1, {6, 7}},      // PB
+      {kTm4c123Board, 4, {6, 7}},              // PE
+      {kTm4c123Board, 5, {5, 6, 7}},           // PF
+      {kTm4c129Board, 1, {6, 7}},              // PB
       {kTm4c129Board, 6, {2, 3, 4, 5, 6, 7}},  // PG
       {kTm4c129Board, 8, {2, 3, 4, 5, 6, 7}},  // PJ
   };
@@ -168,11 +167,16 @@ TEST_F(GpioFormTest, EachModeKindEnablesWhatItUses) {
     bool detailEnabled;
     bool levelsEnabled;
   } cases[] = {
-      {kModeUnused, -1, false, false, false}, {1, -1, false, false, false},  // input
-      {2, -1, false, false, false},           {3, -1, false, false, false},
-      {kModeOutput, -1, false, true, true},   {5, -1, false, true, true},    // output
-      {6, -1, false, true, true},             {kModeFunction, 0, true, false, false},
-      {kModeFunction, 1, true, true, false},  {kModePullUpFn, 2, true, true, false},
+      {kModeUnused, -1, false, false, false},
+      {1, -1, false, false, false},  // input
+      {2, -1, false, false, false},
+      {3, -1, false, false, false},
+      {kModeOutput, -1, false, true, true},
+      {5, -1, false, true, true},  // output
+      {6, -1, false, true, true},
+      {kModeFunction, 0, true, false, false},
+      {kModeFunction, 1, true, true, false},
+      {kModePullUpFn, 2, true, true, false},
       {kModePullDownFn, 0, true, false, false},
   };
   HWND form = OpenGpioForm(kTm4c123Board);
@@ -384,12 +388,13 @@ std::string PortSettingsOfItsOwn(bool withPinMode) {
       "<Parameter symbol=\"CFG_PIN_ODE\"><CheckBox name=\"IDC_CHK_ODE\" checked=\"true\"/></Parameter>"
       "<Parameter symbol=\"CFG_PIN_SLE\"><CheckBox name=\"IDC_CHK_SLE\" checked=\"true\"/></Parameter>"
       "</Category>";
-  std::string port = "<Category name=\"PA\">"
-                     "<Parameter symbol=\"CFG_PA0\"><ComboBox name=\"IDC_CMB_MUX0\"><Item text=\"GPIO\" data=\"0\"/>"
-                     "<Item text=\"Analog\" data=\"0x10\"/><Item text=\"Mux 1\" data=\"1\"/></ComboBox></Parameter>"
-                     "<Parameter symbol=\"CFG_PA2\"><CheckBox name=\"IDC_CMB_MUX2\"/></Parameter>"
-                     "<Parameter symbol=\"CFG_PA3\"><ComboBox name=\"IDC_CMB_MUX9\"/></Parameter>"
-                     "<Parameter symbol=\"CFG_PA4\"><ComboBox name=\"IDC_CMB_MUX4\" enable=\"false\"/></Parameter>";
+  std::string port =
+      "<Category name=\"PA\">"
+      "<Parameter symbol=\"CFG_PA0\"><ComboBox name=\"IDC_CMB_MUX0\"><Item text=\"GPIO\" data=\"0\"/>"
+      "<Item text=\"Analog\" data=\"0x10\"/><Item text=\"Mux 1\" data=\"1\"/></ComboBox></Parameter>"
+      "<Parameter symbol=\"CFG_PA2\"><CheckBox name=\"IDC_CMB_MUX2\"/></Parameter>"
+      "<Parameter symbol=\"CFG_PA3\"><ComboBox name=\"IDC_CMB_MUX9\"/></Parameter>"
+      "<Parameter symbol=\"CFG_PA4\"><ComboBox name=\"IDC_CMB_MUX4\" enable=\"false\"/></Parameter>";
   for (int pin = 5; pin < 8; ++pin) {
     const std::string number = std::to_string(pin);
     port += "<Parameter symbol=\"CFG_PA" + number + "\"><ComboBox name=\"IDC_CMB_MUX" + number +
@@ -415,8 +420,8 @@ TEST_F(GpioFormTest, APinWithoutAnEnabledFunctionListIsHiddenAndAPortWithoutACat
     const char* pin;
     const char* pad;
   } stored[] = {
-      {"PA0", "0x00000304"}, {"PA1", "0x00000001"}, {"PA2", "0x00000001"}, {"PA3", "0x00000001"},
-      {"PA4", "0x00000001"}, {"PA5", "0x00000304"},
+      {"PA0", "0x00000304"}, {"PA1", "0x00000001"}, {"PA2", "0x00000001"},
+      {"PA3", "0x00000001"}, {"PA4", "0x00000001"}, {"PA5", "0x00000304"},
   };
   EXPECT_EQ(saved.find("PORTB"), std::string::npos) << "a port that does not exist is not written";
   for (const auto& pin : stored) {

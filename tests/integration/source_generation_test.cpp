@@ -28,19 +28,21 @@ class SourceGenerationTest : public PluginTest {
     PluginTest::SetUp();
     scriptDir = "gen-test-" + std::to_string(getpid());
     std::filesystem::create_directories(tavtest::PluginDir() + "/" + scriptDir);
-    WriteScript("first.c.lua", "SHARED = 'first'\nlocal f = assert(io.open(ZOVAGetOutputFile(), 'w'))\n"
-                               "f:write('/* first */\\n')\nf:close()\n");
-    WriteScript("second.h.lua", "assert(SHARED == 'first', 'the list shares its globals')\n"
-                                "local f = assert(io.open(ZOVAGetOutputFile(), 'w'))\nf:write(SHARED)\nf:close()\n");
+    WriteScript("first.c.lua",
+                "SHARED = 'first'\nlocal f = assert(io.open(ZOVAGetOutputFile(), 'w'))\n"
+                "f:write('/* first */\\n')\nf:close()\n");
+    WriteScript("second.h.lua",
+                "assert(SHARED == 'first', 'the list shares its globals')\n"
+                "local f = assert(io.open(ZOVAGetOutputFile(), 'w'))\nf:write(SHARED)\nf:close()\n");
     WriteScript("broken.c.lua", "local x = nil\nx.field = 1\n");
-    WriteScript("chip.ld.lua", "assert(SHARED == nil, 'a list starts with a fresh state')\n"
-                               "local f = assert(io.open(ZOVAGetOutputFile(), 'w'))\nf:write('chip')\nf:close()\n");
+    WriteScript("chip.ld.lua",
+                "assert(SHARED == nil, 'a list starts with a fresh state')\n"
+                "local f = assert(io.open(ZOVAGetOutputFile(), 'w'))\nf:write('chip')\nf:close()\n");
     WriteScript("systick.c.lua", "io.open(ZOVAGetOutputFile(), 'w'):close()\n");
     WriteScript("uart.c.lua", "io.open(ZOVAGetOutputFile(), 'w'):close()\n");
     WriteScript("ether.c.lua", "io.open(ZOVAGetOutputFile(), 'w'):close()\n");
     copySource = config.Write("drivers/driver.h", "/* driver */\n");
-    config.Write("Ostrel/gen/chips.xml",
-                 "<chips><chip name=\"TM4C123GH6PM\" vemo_file=\"gen.vemo\"/></chips>");
+    config.Write("Ostrel/gen/chips.xml", "<chips><chip name=\"TM4C123GH6PM\" vemo_file=\"gen.vemo\"/></chips>");
     config.Write("Ostrel/gen/plugin.xml", "<d><ChipFile>$(TAV_CFG_OST)\\gen\\chips.xml</ChipFile></d>");
     config.Write("Ostrel/gen/gen.vemo", SettingsFile());
     config.Write("Ostrel/gen/Ethernet.vemo", EthernetFile());
@@ -60,15 +62,20 @@ class SourceGenerationTest : public PluginTest {
   std::string SettingsFile() const {
     return "<Settings><Identity fileversion=\"1\"/>"
            "<chips><chip name=\"TM4C123GH6PM\"><peripheral uart=\"3\" ether=\"2\"/>"
-           "<ScriptFiles>" + Entry("chip.ld.lua") + "</ScriptFiles></chip></chips>"
+           "<ScriptFiles>" +
+           Entry("chip.ld.lua") +
+           "</ScriptFiles></chip></chips>"
            "<Configurations>"
-           "<Category name=\"Core\"><Other name=\"Systick\"><Driver><ScriptFiles>" + Entry("systick.c.lua") +
+           "<Category name=\"Core\"><Other name=\"Systick\"><Driver><ScriptFiles>" +
+           Entry("systick.c.lua") +
            "</ScriptFiles></Driver></Other></Category>"
-           "<Category name=\"UART-COMMON\"><Driver><ScriptFiles>" + Entry("uart.c.lua") +
+           "<Category name=\"UART-COMMON\"><Driver><ScriptFiles>" +
+           Entry("uart.c.lua") +
            "</ScriptFiles></Driver></Category>"
            "</Configurations>"
-           "<SourceGeneration><ScriptFiles>" + Entry("first.c.lua") + Entry("broken.c.lua") +
-           Entry("second.h.lua") + "<file>" + scriptDir + "\\..</file></ScriptFiles>"
+           "<SourceGeneration><ScriptFiles>" +
+           Entry("first.c.lua") + Entry("broken.c.lua") + Entry("second.h.lua") + "<file>" + scriptDir +
+           "\\..</file></ScriptFiles>"
            "<CopyFiles><file>$(TAV_CFG)\\drivers\\driver.h</file><file>$(TAV_CFG)\\drivers\\missing.h</file>"
            "</CopyFiles></SourceGeneration></Settings>";
   }
@@ -103,12 +110,8 @@ class SourceGenerationTest : public PluginTest {
     return lines;
   }
 
-  std::string Success(const std::string& name) const {
-    return output.File(name) + " :" + tavtest::Cp932("成功");
-  }
-  std::string Failure(const std::string& name) const {
-    return output.File(name) + " :" + tavtest::Cp932("失敗");
-  }
+  std::string Success(const std::string& name) const { return output.File(name) + " :" + tavtest::Cp932("成功"); }
+  std::string Failure(const std::string& name) const { return output.File(name) + " :" + tavtest::Cp932("失敗"); }
 
   tavtest::TempDir config;
   tavtest::TempDir output;
@@ -140,13 +143,14 @@ TEST_F(SourceGenerationTest, ListsRunInTheirOrderWithOneLinePerFile) {
 
 TEST_F(SourceGenerationTest, UartListRunsOnceAndEthernetListsPerUsedChannel) {
   NewProject();
-  const std::string project = output.Write(
-      "in-use.tvq",
-      "<TavProject><CPU><chip vendor=\"TI\" name=\"TM4C123GH6PM\" target=\"-\"/>"
-      "<Core><CFG_SYSTICK_USE>false</CFG_SYSTICK_USE></Core>"
-      "<UART name=\"UART0\" enable=\"true\"/><UART name=\"UART1\" enable=\"true\"/>"
-      "<UART name=\"UART2\" enable=\"true\"/>"
-      "<Ethernet name=\"Ethernet0\" enable=\"false\"/><Ethernet name=\"Ethernet1\" enable=\"true\"/></CPU></TavProject>");
+  const std::string project =
+      output.Write("in-use.tvq",
+                   "<TavProject><CPU><chip vendor=\"TI\" name=\"TM4C123GH6PM\" target=\"-\"/>"
+                   "<Core><CFG_SYSTICK_USE>false</CFG_SYSTICK_USE></Core>"
+                   "<UART name=\"UART0\" enable=\"true\"/><UART name=\"UART1\" enable=\"true\"/>"
+                   "<UART name=\"UART2\" enable=\"true\"/>"
+                   "<Ethernet name=\"Ethernet0\" enable=\"false\"/><Ethernet name=\"Ethernet1\" "
+                   "enable=\"true\"/></CPU></TavProject>");
   ASSERT_EQ(Api().OpenProjectFile(project.c_str()), 0);
   std::vector<std::string> infos;
   for (const auto& line : Generate()) {
@@ -174,8 +178,7 @@ TEST_F(SourceGenerationTest, CopiesSkipAnUpToDateTargetAndCopyAnOlderOne) {
   struct timespec same[2] = {{1500000000, 0}, {1500000000, 0}};
   ASSERT_EQ(utimensat(AT_FDCWD, target.c_str(), same, 0), 0);
   auto lines = Generate();
-  EXPECT_NE(std::find(lines.begin(), lines.end(), Info(Success("driver.h"))),
-            lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), Info(Success("driver.h"))), lines.end());
   EXPECT_EQ(tavtest::ReadFile(target), "edited, and as new as the source") << "an up-to-date target stays";
 
   struct timespec older[2] = {{1400000000, 0}, {1400000000, 0}};

@@ -103,10 +103,10 @@ TEST_F(UnusableFilesTest, APeripheralCountBeyondAnyChipIsAFailedLoadOfTheSetting
   const auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(Api().NewProject(0), 0);
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
-  EXPECT_EQ(MessageBoxTexts(), std::vector<std::string>{"XMLException Error at file \"" +
-                                                        ChipFile("TM4C123GH6PM.vemo") +
-                                                        "\", line 0\n  Message: the peripheral count "
-                                                        "port=\"300000000\" of the chip is above 4096"});
+  EXPECT_EQ(MessageBoxTexts(),
+            std::vector<std::string>{"XMLException Error at file \"" + ChipFile("TM4C123GH6PM.vemo") +
+                                     "\", line 0\n  Message: the peripheral count "
+                                     "port=\"300000000\" of the chip is above 4096"});
   int32_t ports = -1;
   PeripheralQuery query{"CFG_PERIPH", kParamInteger, 0, kParamGet, &ports, nullptr, "port"};
   EXPECT_EQ(host.Command(CmdQueryPeripheral, kQueryCommandIndex, &query), 1);

@@ -10,8 +10,8 @@
 
 #include "lm4f/cpu_lm4f_configs.h"
 #include "lm4f/cpu_lm4f_settings.h"
-#include "tests/support/file_size_limit.h"
 #include "tests/lm4f/lm4f_test_support.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -114,7 +114,8 @@ TEST(ControlStateTest, ApplySpinBoxElementSetsTheUpDownAndItsBuddy) {
   EXPECT_STREQ(text, "192");
   const std::pair<int, int> editChanged{12, static_cast<int>(EN_CHANGE)};
   EXPECT_NE(std::find(parent.notifications.begin(), parent.notifications.end(), editChanged),
-            parent.notifications.end()) << "setting the buddy text is an edit change";
+            parent.notifications.end())
+      << "setting the buddy text is an edit change";
 
   tavwin::UserActions user(parent.m_hWnd);
   ASSERT_TRUE(user.Spin(13, 1));

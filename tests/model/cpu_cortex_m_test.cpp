@@ -81,9 +81,9 @@ TEST(CpuCortexMTest, CopyIsDeepAndTakesTheOtherList) {
   copy.Copy(edited);
   EXPECT_EQ(copy.core_name, "M4F");
   EXPECT_EQ(copy.preemption_bits, 3);
-  EXPECT_EQ(ExceptionRows(copy), (std::vector<std::string>{"2|NMI|my_nmi|except_nmi",
-                                                           "4|Memory management fault||except_memory_management",
-                                                           "11|SVCall||except_svc"}));
+  EXPECT_EQ(ExceptionRows(copy),
+            (std::vector<std::string>{"2|NMI|my_nmi|except_nmi", "4|Memory management fault||except_memory_management",
+                                      "11|SVCall||except_svc"}));
   EXPECT_FALSE(copy.systick_use);
   EXPECT_EQ(copy.systick_level, 64);
   EXPECT_EQ(copy.systick_isr.service_routine, "_ddr_m_systick");

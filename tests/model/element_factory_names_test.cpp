@@ -5,15 +5,15 @@
 #include <memory>
 #include <string>
 
-#include <boost/algorithm/string/predicate.hpp>
 #include <gtest/gtest.h>
+#include <boost/algorithm/string/predicate.hpp>
 
 #include "model/vemo_element_factory.h"
 
 namespace {
 
-const char* const kFactoryNames[] = {"Category", "SubCategory", "Parameter", "SpinBox", "TextBox",
-                                     "RadioButton", "CheckBox", "ComboBox", "Other", "Range"};
+const char* const kFactoryNames[] = {"Category",    "SubCategory", "Parameter", "SpinBox", "TextBox",
+                                     "RadioButton", "CheckBox",    "ComboBox",  "Other",   "Range"};
 
 bool IsFactoryNameInTheClassicLocale(const std::string& name) {
   for (const char* known : kFactoryNames) {

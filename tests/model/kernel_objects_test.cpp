@@ -67,9 +67,8 @@ TEST(KernelObjectsTest, VemoFormReadsEveryKey) {
       <CFG_MAXSEM>2</CFG_MAXSEM><CFG_SEMATR>300</CFG_SEMATR><counter><initial>5</initial></counter></Semaphore>)")),
             "semaphore name= externaluse=false objname= flag1=1 flag2=1 id=ID_TX initial_count=1 max_count=2"
             " attribute=300");
-  EXPECT_EQ(Describe(Read<CZOVAEventFlag>(
-                R"(<EventFlag CFG_FLGID="ID_F"><CFG_FLGATR>15</CFG_FLGATR>)"
-                R"(<CFG_IFLGPTN>0x1F</CFG_IFLGPTN></EventFlag>)")),
+  EXPECT_EQ(Describe(Read<CZOVAEventFlag>(R"(<EventFlag CFG_FLGID="ID_F"><CFG_FLGATR>15</CFG_FLGATR>)"
+                                          R"(<CFG_IFLGPTN>0x1F</CFG_IFLGPTN></EventFlag>)")),
             "eventflag name= externaluse=false objname= flag1=1 flag2=1 id=ID_F attribute=7 initial_pattern=31");
   EXPECT_EQ(Describe(Read<CZOVAMailbox>(R"(<Mailbox CFG_MBXID="ID_M"><CFG_MBXATR>7</CFG_MBXATR></Mailbox>)")),
             "mailbox name= externaluse=false objname= flag1=1 flag2=1 id=ID_M attribute=3 extra1=0 extra2=0");
@@ -80,9 +79,16 @@ TEST(KernelObjectsTest, NumbersAreWholeUnsignedDecimalsWithTheFieldDefault) {
     const char* text;
     uint32_t priority, bit0, bits12, stack;
   } cases[] = {
-      {"12", 12, 0, 4, 12},  {"7", 7, 1, 6, 7},   {"8", 8, 0, 0, 8},        {"0x10", 1, 0, 2, 256},
-      {"12abc", 1, 0, 2, 256}, {"", 1, 0, 2, 256}, {"-1", 1, 0, 2, 256},     {"+3", 3, 1, 2, 3},
-      {"4294967296", 1, 0, 2, 256}, {"4294967295", 4294967295u, 1, 6, 4294967295u},
+      {"12", 12, 0, 4, 12},
+      {"7", 7, 1, 6, 7},
+      {"8", 8, 0, 0, 8},
+      {"0x10", 1, 0, 2, 256},
+      {"12abc", 1, 0, 2, 256},
+      {"", 1, 0, 2, 256},
+      {"-1", 1, 0, 2, 256},
+      {"+3", 3, 1, 2, 3},
+      {"4294967296", 1, 0, 2, 256},
+      {"4294967295", 4294967295u, 1, 6, 4294967295u},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("text \"") + c.text + "\"");
@@ -107,9 +113,9 @@ TEST(KernelObjectsTest, EventFlagPatternInBothForms) {
     EXPECT_EQ(Read<CZOVAEventFlag>(std::string("<EventFlag><CFG_IFLGPTN>") + c.text + "</CFG_IFLGPTN></EventFlag>")
                   .initial_pattern,
               c.vemoForm);
-    EXPECT_EQ(Read<CZOVAEventFlag>(std::string("<f id=\"F\"><pattern>") + c.text + "</pattern></f>", true)
-                  .initial_pattern,
-              c.definitionForm);
+    EXPECT_EQ(
+        Read<CZOVAEventFlag>(std::string("<f id=\"F\"><pattern>") + c.text + "</pattern></f>", true).initial_pattern,
+        c.definitionForm);
   }
 }
 
@@ -117,8 +123,12 @@ TEST(KernelObjectsTest, ExternalUseIsTheLenientBoolean) {
   const struct {
     const char* attribute;
     bool externaluse;
-  } cases[] = {{"externaluse=\"1\"", true},     {"externaluse=\"true\"", true}, {"externaluse=\" true \"", true},
-               {"externaluse=\"TRUE\"", false}, {"externaluse=\"yes\"", false}, {"externaluse=\"0\"", false},
+  } cases[] = {{"externaluse=\"1\"", true},
+               {"externaluse=\"true\"", true},
+               {"externaluse=\" true \"", true},
+               {"externaluse=\"TRUE\"", false},
+               {"externaluse=\"yes\"", false},
+               {"externaluse=\"0\"", false},
                {"", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.attribute);
@@ -197,9 +207,10 @@ TEST(KernelObjectsTest, ReservedObjectsOfTheDefinitionForm) {
     const char* reservation;
     bool reserved;
   } cases[] = {
-      {"<net_use>1</net_use>", true},     {"<devuse> 2 </devuse>", true}, {"<system_use>-1</system_use>", true},
-      {"<net_use>0</net_use>", false},    {"<net_use>0x1</net_use>", false}, {"<net_use>1a</net_use>", false},
-      {"<NET_USE>1</NET_USE>", false},    {"", false},
+      {"<net_use>1</net_use>", true},        {"<devuse> 2 </devuse>", true},
+      {"<system_use>-1</system_use>", true}, {"<net_use>0</net_use>", false},
+      {"<net_use>0x1</net_use>", false},     {"<net_use>1a</net_use>", false},
+      {"<NET_USE>1</NET_USE>", false},       {"", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reservation);
@@ -299,8 +310,9 @@ TEST(KernelObjectsTest, ResetCopyAndCopyBase) {
   semaphore.id = "ID_KEPT";
   semaphore.max_count = 5;
   semaphore.CopyBase(task);
-  EXPECT_EQ(Describe(semaphore), "semaphore name=a externaluse=true objname=o flag1=0 flag2=0 id=ID_KEPT"
-                                 " initial_count=0 max_count=5 attribute=0");
+  EXPECT_EQ(Describe(semaphore),
+            "semaphore name=a externaluse=true objname=o flag1=0 flag2=0 id=ID_KEPT"
+            " initial_count=0 max_count=5 attribute=0");
 
   CZOVAMailbox mailbox;
   mailbox.extra1 = 1;

@@ -40,14 +40,32 @@ TEST(VemoControlsTest, SpinBoxAttributesAndSteps) {
     Steps steps;
   } cases[] = {
       {"<SpinBox/>", "SpinBox1", true, 0, 100, 0, 10, {{1000, 1}}},
-      {R"(<SpinBox name="IDC_ED" enable="false" lower="-5" upper=" 20 " pos="+7" base="16"/>)", "IDC_ED", false, -5,
-       20, 7, 16, {{1000, 1}}},
-      {R"(<SpinBox enable="True" lower="0x10" upper="12abc" pos="" base="2147483648"/>)", "SpinBox1", false, 0, 100,
-       0, 10, {{1000, 1}}},
+      {R"(<SpinBox name="IDC_ED" enable="false" lower="-5" upper=" 20 " pos="+7" base="16"/>)",
+       "IDC_ED",
+       false,
+       -5,
+       20,
+       7,
+       16,
+       {{1000, 1}}},
+      {R"(<SpinBox enable="True" lower="0x10" upper="12abc" pos="" base="2147483648"/>)",
+       "SpinBox1",
+       false,
+       0,
+       100,
+       0,
+       10,
+       {{1000, 1}}},
       {R"(<SpinBox enable="1" name=""/>)", "", false, 0, 100, 0, 10, {{1000, 1}}},
       {R"(<SpinBox enable="true"><Accel sec="0" inc="5"/><Accel sec="2"/><accel sec="9" inc="9"/>)"
        R"(<Accel inc="0x10"/><Accel sec="-1" inc="3"/></SpinBox>)",
-       "SpinBox1", true, 0, 100, 0, 10, {{0, 5}, {2, 1}, {1000, 1}, {4294967295u, 3}}},
+       "SpinBox1",
+       true,
+       0,
+       100,
+       0,
+       10,
+       {{0, 5}, {2, 1}, {1000, 1}, {4294967295u, 3}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.xml);
@@ -169,8 +187,12 @@ TEST(VemoControlsTest, ItemDataConversions) {
     uint32_t asULong;
     float asFloat;
   } cases[] = {
-      {"0x20", 32, 32, 0.0f}, {"2.5", 2, 2, 2.5f}, {"-1", -1, 4294967295u, -1.0f}, {"abc", 0, 0, 0.0f},
-      {"0xFFFFFFFF", -1, 4294967295u, 0.0f}, {"", 0, 0, 0.0f},
+      {"0x20", 32, 32, 0.0f},
+      {"2.5", 2, 2, 2.5f},
+      {"-1", -1, 4294967295u, -1.0f},
+      {"abc", 0, 0, 0.0f},
+      {"0xFFFFFFFF", -1, 4294967295u, 0.0f},
+      {"", 0, 0, 0.0f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.data);
@@ -263,10 +285,10 @@ TEST_F(ControlMessagesTest, FillComboBoxAddsTheItemsAndSelectsTheIndexAsItIs) {
 
   g_sent.clear();
   FillComboBox(control, *combo, false);
-  EXPECT_EQ(g_sent, (std::vector<std::string>{"control: CB_RESETCONTENT",
-                                              "control: CB_ADDSTRING " + tavtest::Cp932("クロック"),
-                                              "control: CB_ADDSTRING b", "control: CB_ADDSTRING c",
-                                              "control: CB_GETCOUNT", "control: CB_SETCURSEL 5"}));
+  EXPECT_EQ(g_sent,
+            (std::vector<std::string>{"control: CB_RESETCONTENT", "control: CB_ADDSTRING " + tavtest::Cp932("クロック"),
+                                      "control: CB_ADDSTRING b", "control: CB_ADDSTRING c", "control: CB_GETCOUNT",
+                                      "control: CB_SETCURSEL 5"}));
 }
 
 TEST_F(ControlMessagesTest, FillComboBoxWithTheDefaultItemAndADisabledElement) {
@@ -288,7 +310,7 @@ TEST_F(ControlMessagesTest, ApplyButtonElementSetsEnableAndCheckButNotTheText) {
 TEST_F(ControlMessagesTest, ApplySpinBoxElementSetsTheUpDownAndItsBuddy) {
   ApplySpinBoxElement(control,
                       *ReadControl<CZOVAVemoSpinBox>(R"(<SpinBox lower="-5" upper="20" base="16" pos="1234">)"
-                                                    R"(<Accel sec="0" inc="5"/><Accel sec="2" inc="1"/></SpinBox>)"),
+                                                     R"(<Accel sec="0" inc="5"/><Accel sec="2" inc="1"/></SpinBox>)"),
                       buddy);
   EXPECT_EQ(g_sent, (std::vector<std::string>{"control: UDM_SETRANGE32 -5 20", "control: UDM_SETACCEL 2 0/5 2/1",
                                               "control: UDM_SETBASE 16", "control: UDM_SETPOS32 0 1234",
@@ -300,10 +322,10 @@ TEST_F(ControlMessagesTest, ApplySpinBoxElementSetsTheUpDownAndItsBuddy) {
 
 TEST_F(ControlMessagesTest, ApplySpinBoxElementShowsANegativePositionUnsigned) {
   ApplySpinBoxElement(control, *ReadControl<CZOVAVemoSpinBox>(R"(<SpinBox enable="false" pos="-1"/>)"), buddy);
-  EXPECT_EQ(g_sent, (std::vector<std::string>{"control: UDM_SETRANGE32 0 100", "control: UDM_SETACCEL 1 1000/1",
-                                              "control: UDM_SETBASE 10", "control: UDM_SETPOS32 0 -1",
-                                              "control: WM_ENABLE 0", "buddy: WM_SETTEXT 4294967295",
-                                              "buddy: EM_LIMITTEXT 10", "buddy: WM_ENABLE 0"}));
+  EXPECT_EQ(g_sent,
+            (std::vector<std::string>{"control: UDM_SETRANGE32 0 100", "control: UDM_SETACCEL 1 1000/1",
+                                      "control: UDM_SETBASE 10", "control: UDM_SETPOS32 0 -1", "control: WM_ENABLE 0",
+                                      "buddy: WM_SETTEXT 4294967295", "buddy: EM_LIMITTEXT 10", "buddy: WM_ENABLE 0"}));
   EXPECT_FALSE(control.IsWindowEnabled());
   EXPECT_FALSE(buddy.IsWindowEnabled());
 }

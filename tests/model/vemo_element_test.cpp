@@ -55,10 +55,25 @@ TEST(VemoFactoryTest, MakesTheClassOfAnElementNameWhateverItsCase) {
     const char* elementName;
     const char* kinds;  // empty: no element
   } cases[] = {
-      {"Category", "category"}, {"CATEGORY", "category"}, {"subcategory", "category"}, {"SubCategory", "category"},
-      {"Parameter", "parameter"}, {"pArAmEtEr", "parameter"}, {"SpinBox", "spinbox"}, {"textbox", "textbox"},
-      {"RadioButton", "radio"}, {"CHECKBOX", "checkbox"}, {"ComboBox", "combobox"}, {"Range", "range"},
-      {"other", "other"}, {"Parameters", ""}, {"Sub", ""}, {"chip", ""}, {"Settings", ""}, {"Item", ""}, {"", ""},
+      {"Category", "category"},
+      {"CATEGORY", "category"},
+      {"subcategory", "category"},
+      {"SubCategory", "category"},
+      {"Parameter", "parameter"},
+      {"pArAmEtEr", "parameter"},
+      {"SpinBox", "spinbox"},
+      {"textbox", "textbox"},
+      {"RadioButton", "radio"},
+      {"CHECKBOX", "checkbox"},
+      {"ComboBox", "combobox"},
+      {"Range", "range"},
+      {"other", "other"},
+      {"Parameters", ""},
+      {"Sub", ""},
+      {"chip", ""},
+      {"Settings", ""},
+      {"Item", ""},
+      {"", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.elementName);
@@ -234,8 +249,8 @@ TEST_F(VemoLoadTest, NameIsTheFileVersionOfSettingsIdentity) {
 }
 
 TEST_F(VemoLoadTest, FailedLoadLeavesTheTreeAndShowsTheReadersMessage) {
-  ASSERT_TRUE(settings.Load(
-      dir.Write("good.vemo", R"(<Settings><Identity fileversion="1"/><Category name="A"/></Settings>)")));
+  ASSERT_TRUE(
+      settings.Load(dir.Write("good.vemo", R"(<Settings><Identity fileversion="1"/><Category name="A"/></Settings>)")));
   const struct {
     const char* name;
     const char* content;  // null: no such file

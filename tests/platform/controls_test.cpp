@@ -43,8 +43,9 @@ class Recorder : public CWnd {
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_COMMAND) notes.push_back(CommandName(HIWORD(wParam)) + " " + std::to_string(LOWORD(wParam)));
-    if (message == WM_VSCROLL) notes.push_back("WM_VSCROLL " + std::to_string(LOWORD(wParam)) + " " +
-                                               std::to_string(static_cast<short>(HIWORD(wParam))));
+    if (message == WM_VSCROLL)
+      notes.push_back("WM_VSCROLL " + std::to_string(LOWORD(wParam)) + " " +
+                      std::to_string(static_cast<short>(HIWORD(wParam))));
     if (message == WM_NOTIFY) {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
       std::string note = NotifyName(header->code) + " " + std::to_string(header->idFrom);
@@ -97,9 +98,9 @@ TEST_F(ControlsTest, ButtonKindsOnAClick) {
     int before;
     int after;
   } cases[] = {
-      {BS_PUSHBUTTON, 0, 0},      {BS_DEFPUSHBUTTON, 0, 0},  {BS_CHECKBOX, 0, 0},       {BS_CHECKBOX, 1, 1},
-      {BS_AUTOCHECKBOX, 0, 1},    {BS_AUTOCHECKBOX, 1, 0},   {BS_3STATE, 2, 2},         {BS_AUTO3STATE, 0, 1},
-      {BS_AUTO3STATE, 1, 2},      {BS_AUTO3STATE, 2, 0},     {BS_RADIOBUTTON, 0, 0},    {BS_AUTORADIOBUTTON, 0, 1},
+      {BS_PUSHBUTTON, 0, 0},      {BS_DEFPUSHBUTTON, 0, 0}, {BS_CHECKBOX, 0, 0},    {BS_CHECKBOX, 1, 1},
+      {BS_AUTOCHECKBOX, 0, 1},    {BS_AUTOCHECKBOX, 1, 0},  {BS_3STATE, 2, 2},      {BS_AUTO3STATE, 0, 1},
+      {BS_AUTO3STATE, 1, 2},      {BS_AUTO3STATE, 2, 0},    {BS_RADIOBUTTON, 0, 0}, {BS_AUTORADIOBUTTON, 0, 1},
       {BS_AUTORADIOBUTTON, 1, 1},
   };
   SetUpActions();
@@ -324,8 +325,7 @@ class UpDownTest : public ControlsTest {
   void SetUp() override {
     ControlsTest::SetUp();
     edit = Add(WC_EDITA, 1, ES_NUMBER);
-    upDown = Add(UPDOWN_CLASSA, 2,
-                 UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS);
+    upDown = Add(UPDOWN_CLASSA, 2, UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS);
     SetUpActions();
   }
   HWND edit = nullptr;
@@ -373,9 +373,16 @@ TEST_F(UpDownTest, TheBuddyShowsThePositionInDecimalOrAsFourHexDigitsAtLeast) {
     int position;
     const char* text;
   } cases[] = {
-      {10, 0, "0"},          {10, -42, "-42"},        {10, INT32_MAX, "2147483647"}, {10, INT32_MIN, "-2147483648"},
-      {16, 0, "0x0000"},     {16, 0xAB, "0x00AB"},    {16, 0xBEEF, "0xBEEF"},        {16, 0x12345, "0x12345"},
-      {16, -1, "0xFFFFFFFF"}, {16, INT32_MIN, "0x80000000"},
+      {10, 0, "0"},
+      {10, -42, "-42"},
+      {10, INT32_MAX, "2147483647"},
+      {10, INT32_MIN, "-2147483648"},
+      {16, 0, "0x0000"},
+      {16, 0xAB, "0x00AB"},
+      {16, 0xBEEF, "0xBEEF"},
+      {16, 0x12345, "0x12345"},
+      {16, -1, "0xFFFFFFFF"},
+      {16, INT32_MIN, "0x80000000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.base) + ": " + std::to_string(c.position));
@@ -423,8 +430,8 @@ TEST_F(UpDownTest, TheParentHearsEachStepAndMayRefuseIt) {
   Send(upDown, UDM_SETPOS32, 0, 4);
   parent.notes.clear();
   EXPECT_TRUE(ui.Spin(2, 1));
-  EXPECT_EQ(parent.notes, (std::vector<std::string>{"UDN_DELTAPOS 2 4+1", "EN_CHANGE 1", "WM_VSCROLL 4 5",
-                                                    "WM_VSCROLL 8 5"}));
+  EXPECT_EQ(parent.notes,
+            (std::vector<std::string>{"UDN_DELTAPOS 2 4+1", "EN_CHANGE 1", "WM_VSCROLL 4 5", "WM_VSCROLL 8 5"}));
   parent.answers[UDN_DELTAPOS] = 1;
   parent.notes.clear();
   EXPECT_TRUE(ui.Spin(2, -1));
@@ -503,11 +510,11 @@ TEST_F(ControlsTest, AnAlignedUpDownSitsInsideItsBuddysRectangle) {
   const auto values = [](const RECT& rect) { return std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}; };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    HWND edit = CreateWindowExA(0, WC_EDITA, "", WS_CHILD | WS_VISIBLE, buddy.left, buddy.top,
-                                buddy.right - buddy.left, buddy.bottom - buddy.top, parent.m_hWnd, nullptr, nullptr,
-                                nullptr);
-    HWND upDown = CreateWindowExA(0, UPDOWN_CLASSA, "", WS_CHILD | WS_VISIBLE | c.align | (c.setLater ? 0 : UDS_AUTOBUDDY),
-                                  200, 5, 16, 30, parent.m_hWnd, nullptr, nullptr, nullptr);
+    HWND edit = CreateWindowExA(0, WC_EDITA, "", WS_CHILD | WS_VISIBLE, buddy.left, buddy.top, buddy.right - buddy.left,
+                                buddy.bottom - buddy.top, parent.m_hWnd, nullptr, nullptr, nullptr);
+    HWND upDown =
+        CreateWindowExA(0, UPDOWN_CLASSA, "", WS_CHILD | WS_VISIBLE | c.align | (c.setLater ? 0 : UDS_AUTOBUDDY), 200,
+                        5, 16, 30, parent.m_hWnd, nullptr, nullptr, nullptr);
     if (c.setLater) Send(upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit));
     EXPECT_EQ(rectOf(edit), values(c.buddyAfter));
     EXPECT_EQ(rectOf(upDown), values(c.upDownAfter));
@@ -580,8 +587,7 @@ TEST_F(ControlsTest, ATabClickAsksTheParentFirst) {
   parent.answers[TCN_SELCHANGING] = TRUE;
   EXPECT_TRUE(ui.ClickTab(61, 0));
   EXPECT_EQ(Send(tab, TCM_GETCURSEL), 2);
-  EXPECT_EQ(parent.notes,
-            (std::vector<std::string>{"TCN_SELCHANGING 61", "TCN_SELCHANGE 61", "TCN_SELCHANGING 61"}));
+  EXPECT_EQ(parent.notes, (std::vector<std::string>{"TCN_SELCHANGING 61", "TCN_SELCHANGE 61", "TCN_SELCHANGING 61"}));
 }
 
 class ListViewTest : public ControlsTest {
@@ -595,7 +601,8 @@ class ListViewTest : public ControlsTest {
     column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
     column.pszText = const_cast<char*>(text);
     column.cx = width;
-    return static_cast<int>(Send(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column)));
+    return static_cast<int>(
+        Send(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column)));
   }
   int InsertRow(int index, const char* text) {
     LVITEMA item{};

@@ -280,7 +280,13 @@ TEST_F(DialogTest, ATemplatesRectanglesAreInTheBaseUnitsOfItsFont) {
     SIZE pixels;      // of 100 x 80 dialog units
   } cases[] = {
       {"9-point Gothic", DS_SETFONT, "MS UI Gothic", 9, FW_NORMAL, SHIFTJIS_CHARSET, -12, {150, 120}},
-      {"8-point shell font", DS_SHELLFONT | DS_MODALFRAME, "MS Shell Dlg", 8, FW_NORMAL, DEFAULT_CHARSET, -11,
+      {"8-point shell font",
+       DS_SHELLFONT | DS_MODALFRAME,
+       "MS Shell Dlg",
+       8,
+       FW_NORMAL,
+       DEFAULT_CHARSET,
+       -11,
        {150, 110}},
       {"bold 10 points", DS_SETFONT, "MS UI Gothic", 10, FW_BOLD, ANSI_CHARSET, -13, {175, 130}},
       {"a font without DS_SETFONT", 0, "MS UI Gothic", 9, FW_NORMAL, DEFAULT_CHARSET, 0, {200, 160}},

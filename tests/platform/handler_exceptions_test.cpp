@@ -63,7 +63,9 @@ std::vector<std::string> BoxTexts() {
 
 class HandlerExceptionsTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(window.CreateEx(0, nullptr, "w", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr)); }
+  void SetUp() override {
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "w", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr));
+  }
   void TearDown() override {
     if (::IsWindow(window.GetSafeHwnd())) window.DestroyWindow();
   }

@@ -139,8 +139,8 @@ TEST(MessageMapTest, WindowMessagesAndControlNotificationsReachTheMap) {
   EXPECT_TRUE(ui.DoubleClickRow(50, 0));
   target.SetWindowPos(nullptr, 0, 0, 123, 45, SWP_NOMOVE | SWP_NOZORDER);
   EXPECT_EQ(target.SendMessage(WM_APP + 1, 2, 3), 5);
-  EXPECT_EQ(target.log, (std::vector<std::string>{"clicked", "button 21", "change", "selchange", "dblclk 50",
-                                                  "poschanging 123"}));
+  EXPECT_EQ(target.log,
+            (std::vector<std::string>{"clicked", "button 21", "change", "selchange", "dblclk 50", "poschanging 123"}));
 }
 
 class CommandView : public CView {

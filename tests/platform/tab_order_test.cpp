@@ -61,22 +61,22 @@ class TabOrderTest : public ::testing::Test {
   static void SetUpTestSuite() {
     tavtest::RegisterTestDialog(
         kDialogTemplate,
-        tavtest::PopupDialog("Tabs", {Control(WC_STATICA, -1, "Label", WS_VISIBLE),
-                                      Control(WC_EDITA, 10, "abc", WS_VISIBLE | WS_TABSTOP),
-                                      Control(WC_EDITA, 11, "", WS_VISIBLE | WS_TABSTOP | WS_DISABLED),
-                                      Control(WC_EDITA, 12, "", WS_TABSTOP),
-                                      Control(WC_BUTTONA, 13, "no stop", WS_VISIBLE | BS_AUTOCHECKBOX),
-                                      Control(WC_BUTTONA, 14, "Go", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON),
-                                      Control(WC_BUTTONA, 15, "radio", WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON)}));
+        tavtest::PopupDialog(
+            "Tabs",
+            {Control(WC_STATICA, -1, "Label", WS_VISIBLE), Control(WC_EDITA, 10, "abc", WS_VISIBLE | WS_TABSTOP),
+             Control(WC_EDITA, 11, "", WS_VISIBLE | WS_TABSTOP | WS_DISABLED), Control(WC_EDITA, 12, "", WS_TABSTOP),
+             Control(WC_BUTTONA, 13, "no stop", WS_VISIBLE | BS_AUTOCHECKBOX),
+             Control(WC_BUTTONA, 14, "Go", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON),
+             Control(WC_BUTTONA, 15, "radio", WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON)}));
     tavtest::RegisterTestDialog(
         kViewTemplate, tavtest::ChildDialog({Control(WC_EDITA, 1, "", WS_VISIBLE | WS_TABSTOP),
                                              Control(WC_BUTTONA, 2, "Go", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON)},
                                             300, 200));
-    tavtest::RegisterTestDialog(
-        kPageTemplate, tavtest::ChildDialog({Control(WC_EDITA, 20, "", WS_VISIBLE | WS_TABSTOP),
-                                             Control(WC_EDITA, 21, "", WS_VISIBLE | WS_TABSTOP | WS_DISABLED),
-                                             Control(WC_BUTTONA, 22, "no stop", WS_VISIBLE | BS_AUTOCHECKBOX)},
-                                            200, 100));
+    tavtest::RegisterTestDialog(kPageTemplate,
+                                tavtest::ChildDialog({Control(WC_EDITA, 20, "", WS_VISIBLE | WS_TABSTOP),
+                                                      Control(WC_EDITA, 21, "", WS_VISIBLE | WS_TABSTOP | WS_DISABLED),
+                                                      Control(WC_BUTTONA, 22, "no stop", WS_VISIBLE | BS_AUTOCHECKBOX)},
+                                                     200, 100));
   }
 };
 
@@ -85,8 +85,10 @@ TEST_F(TabOrderTest, TabAndShiftTabMoveThroughTheVisibleEnabledTabStopsOfADialog
   ASSERT_TRUE(dialog.Create(kDialogTemplate));
   dialog.ShowWindow(SW_SHOW);
   const std::map<std::string, HWND> windows = {
-      {"edit", GetDlgItem(dialog.m_hWnd, 10)},    {"check", GetDlgItem(dialog.m_hWnd, 13)},
-      {"button", GetDlgItem(dialog.m_hWnd, 14)},  {"radio", GetDlgItem(dialog.m_hWnd, 15)},
+      {"edit", GetDlgItem(dialog.m_hWnd, 10)},
+      {"check", GetDlgItem(dialog.m_hWnd, 13)},
+      {"button", GetDlgItem(dialog.m_hWnd, 14)},
+      {"radio", GetDlgItem(dialog.m_hWnd, 15)},
       {"dialog", dialog.m_hWnd},
   };
   RunSteps(windows, {
@@ -118,8 +120,7 @@ TEST_F(TabOrderTest, TabGoesIntoAPropertySheetOfAFormViewAndItsActivePageAndBack
   CFrameWnd frame;
   ASSERT_TRUE(frame.Create(nullptr, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 800, 600}));
   auto* view = new PlainFormView;
-  ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 600, 400}, &frame,
-                           AFX_IDW_PANE_FIRST));
+  ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 600, 400}, &frame, AFX_IDW_PANE_FIRST));
   CPropertyPage first(kPageTemplate);
   CPropertyPage second(kPageTemplate);
   CPropertySheet sheet;
@@ -127,7 +128,7 @@ TEST_F(TabOrderTest, TabGoesIntoAPropertySheetOfAFormViewAndItsActivePageAndBack
   sheet.AddPage(&second);
   ASSERT_TRUE(sheet.Create(view, WS_CHILD | WS_VISIBLE | WS_TABSTOP, WS_EX_CONTROLPARENT));
   std::map<std::string, HWND> windows = {
-      {"view edit", GetDlgItem(view->m_hWnd, 1)},  {"view button", GetDlgItem(view->m_hWnd, 2)},
+      {"view edit", GetDlgItem(view->m_hWnd, 1)},      {"view button", GetDlgItem(view->m_hWnd, 2)},
       {"tabs", GetDlgItem(sheet.m_hWnd, kTabControl)}, {"first edit", GetDlgItem(first.m_hWnd, 20)},
       {"first check", GetDlgItem(first.m_hWnd, 22)},
   };

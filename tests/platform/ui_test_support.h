@@ -29,8 +29,8 @@ class ActionFailureCollector {
 };
 
 // A control of a template; its place in dialog units.
-tavwin::DialogItemTemplate Control(const char* className, int id, const char* text, DWORD style, int x = 0,
-                                   int y = 0, int width = 40, int height = 12);
+tavwin::DialogItemTemplate Control(const char* className, int id, const char* text, DWORD style, int x = 0, int y = 0,
+                                   int width = 40, int height = 12);
 
 // A template: pop-up dialogs for modal ones, child dialogs for views and pages.
 tavwin::DialogTemplate PopupDialog(const char* caption, std::vector<tavwin::DialogItemTemplate> items);

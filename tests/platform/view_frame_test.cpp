@@ -51,9 +51,8 @@ class ViewFrameTest : public ::testing::Test {
     tavtest::RegisterTestDialog(kViewTemplate,
                                 tavtest::ChildDialog({Control(WC_EDITA, 1, "", WS_VISIBLE | WS_TABSTOP),
                                                       Control(WC_BUTTONA, 2, "Go", WS_VISIBLE | BS_PUSHBUTTON)}));
-    tavtest::RegisterTestDialog(kBrokenTemplate,
-                                tavtest::ChildDialog({Control(WC_EDITA, 1, "", WS_VISIBLE),
-                                                      Control("NoSuchClass", 2, "", WS_VISIBLE)}));
+    tavtest::RegisterTestDialog(kBrokenTemplate, tavtest::ChildDialog({Control(WC_EDITA, 1, "", WS_VISIBLE),
+                                                                       Control("NoSuchClass", 2, "", WS_VISIBLE)}));
   }
   void SetUp() override {
     ASSERT_TRUE(frame.Create(nullptr, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 640, 480}));

@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include <boost/algorithm/string/replace.hpp>
 #include <gtest/gtest.h>
 #include <tavwin/exception.h>
+#include <boost/algorithm/string/replace.hpp>
 
 #include "core/tav_ost_cpu_lm4f.h"
 #include "core/zovap_document.h"

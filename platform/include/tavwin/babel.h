@@ -11,7 +11,9 @@ namespace babel {
 std::string Utf8ToCp932(const std::string& utf8);
 
 // A byte that begins a double-byte CP932 character.
-inline bool IsCp932LeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+inline bool IsCp932LeadByte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
 
 // CP932 to UTF-8 for showing module text to a person; an invalid byte gives "?".
 std::string Cp932ToUtf8(const std::string& cp932);

@@ -11,9 +11,10 @@ class CString {
  public:
   CString() = default;
   CString(const char* text) : m_text(text ? text : "") {}  // NOLINT: implicit as in MFC
-  CString(const char* text, int length) : m_text(text ? std::string(text, static_cast<size_t>(length)) : std::string()) {}
+  CString(const char* text, int length)
+      : m_text(text ? std::string(text, static_cast<size_t>(length)) : std::string()) {}
   CString(char ch, int repeat = 1) : m_text(repeat > 0 ? static_cast<size_t>(repeat) : 0, ch) {}
-  CString(const std::string& text) : m_text(text) {}  // NOLINT: implicit for convenience
+  CString(const std::string& text) : m_text(text) {}        // NOLINT: implicit for convenience
   CString(std::string&& text) : m_text(std::move(text)) {}  // NOLINT
 
   int GetLength() const { return static_cast<int>(m_text.size()); }

@@ -127,38 +127,36 @@ BOOL WindowPosChanging(CCmdTarget* target, MessageCall& call) {
 
 }  // namespace tavwin::msgmap
 
-#define DECLARE_MESSAGE_MAP()                          \
- protected:                                            \
-  static const AFX_MSGMAP* GetThisMessageMap();        \
+#define DECLARE_MESSAGE_MAP()                   \
+ protected:                                     \
+  static const AFX_MSGMAP* GetThisMessageMap(); \
   const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                        \
-  const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }   \
-  const AFX_MSGMAP* theClass::GetThisMessageMap() {                                   \
-    using ThisClass [[maybe_unused]] = theClass;                                      \
-    using TheBaseClass = baseClass;                                                   \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                      \
+  const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
+  const AFX_MSGMAP* theClass::GetThisMessageMap() {                                 \
+    using ThisClass [[maybe_unused]] = theClass;                                    \
+    using TheBaseClass = baseClass;                                                 \
     static const AFX_MSGMAP_ENTRY entries[] = {
-
-#define END_MESSAGE_MAP()                                                  \
-  {0, 0, 0, 0, nullptr}};                                                  \
+#define END_MESSAGE_MAP()                                                    \
+  { 0, 0, 0, 0, nullptr }                                                    \
+  }                                                                          \
+  ;                                                                          \
   static const AFX_MSGMAP map = {&TheBaseClass::GetThisMessageMap, entries}; \
-  return &map;                                                             \
+  return &map;                                                               \
   }
 
 #define TAV_COMMAND_ENTRY(message, code, id, lastId, thunk) \
   {message, static_cast<WORD>(code), static_cast<UINT>(id), static_cast<UINT>(lastId), thunk},
 
-#define ON_COMMAND(id, memberFxn) \
-  TAV_COMMAND_ENTRY(WM_COMMAND, CN_COMMAND, id, id, &tavwin::msgmap::Command<memberFxn>)
-#define ON_CONTROL(code, id, memberFxn) \
-  TAV_COMMAND_ENTRY(WM_COMMAND, code, id, id, &tavwin::msgmap::Command<memberFxn>)
+#define ON_COMMAND(id, memberFxn) TAV_COMMAND_ENTRY(WM_COMMAND, CN_COMMAND, id, id, &tavwin::msgmap::Command<memberFxn>)
+#define ON_CONTROL(code, id, memberFxn) TAV_COMMAND_ENTRY(WM_COMMAND, code, id, id, &tavwin::msgmap::Command<memberFxn>)
 #define ON_CONTROL_RANGE(code, id, lastId, memberFxn) \
   TAV_COMMAND_ENTRY(WM_COMMAND, code, id, lastId, &tavwin::msgmap::CommandRange<memberFxn>)
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_CBN_SELCHANGE(id, memberFxn) ON_CONTROL(CBN_SELCHANGE, id, memberFxn)
 #define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
-#define ON_NOTIFY(code, id, memberFxn) \
-  TAV_COMMAND_ENTRY(WM_NOTIFY, code, id, id, &tavwin::msgmap::Notify<memberFxn>)
+#define ON_NOTIFY(code, id, memberFxn) TAV_COMMAND_ENTRY(WM_NOTIFY, code, id, id, &tavwin::msgmap::Notify<memberFxn>)
 
 #define ON_MESSAGE(message, memberFxn) {message, 0, 0, 0, &tavwin::msgmap::Message<memberFxn>},
 #define ON_WM_CREATE() {WM_CREATE, 0, 0, 0, &tavwin::msgmap::Create<&ThisClass::OnCreate>},

@@ -13,8 +13,8 @@ class CDynLinkLibrary;
 struct AFX_MODULE_STATE {
   HINSTANCE m_hCurrentInstanceHandle = nullptr;
   HINSTANCE m_hCurrentResourceHandle = nullptr;
-  std::string m_strAppName;              // caption of AfxMessageBox
-  CWnd* m_pMainWnd = nullptr;            // owner of AfxMessageBox
+  std::string m_strAppName;                     // caption of AfxMessageBox
+  CWnd* m_pMainWnd = nullptr;                   // owner of AfxMessageBox
   std::vector<CDynLinkLibrary*> m_libraryList;  // the resource chain, oldest first
 };
 

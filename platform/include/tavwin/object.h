@@ -32,26 +32,25 @@ class CObject {
 
 #define RUNTIME_CLASS(cls) (cls::GetThisClass())
 
-#define DECLARE_DYNAMIC(cls)                          \
- public:                                              \
-  static const CRuntimeClass* GetThisClass();         \
+#define DECLARE_DYNAMIC(cls)                  \
+ public:                                      \
+  static const CRuntimeClass* GetThisClass(); \
   const CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(cls) \
   DECLARE_DYNAMIC(cls)         \
   static CObject* CreateObject();
 
-#define TAV_IMPLEMENT_RUNTIMECLASS(cls, base, create)                        \
-  const CRuntimeClass* cls::GetThisClass() {                                 \
-    static const CRuntimeClass info = {#cls, static_cast<int>(sizeof(cls)), \
-                                       create, RUNTIME_CLASS(base)};         \
-    return &info;                                                            \
-  }                                                                          \
+#define TAV_IMPLEMENT_RUNTIMECLASS(cls, base, create)                                                     \
+  const CRuntimeClass* cls::GetThisClass() {                                                              \
+    static const CRuntimeClass info = {#cls, static_cast<int>(sizeof(cls)), create, RUNTIME_CLASS(base)}; \
+    return &info;                                                                                         \
+  }                                                                                                       \
   const CRuntimeClass* cls::GetRuntimeClass() const { return cls::GetThisClass(); }
 
 #define IMPLEMENT_DYNAMIC(cls, base) TAV_IMPLEMENT_RUNTIMECLASS(cls, base, nullptr)
 
-#define IMPLEMENT_DYNCREATE(cls, base)         \
+#define IMPLEMENT_DYNCREATE(cls, base)             \
   CObject* cls::CreateObject() { return new cls; } \
   TAV_IMPLEMENT_RUNTIMECLASS(cls, base, cls::CreateObject)
 

@@ -35,8 +35,8 @@ struct DialogTemplate {
   RECT rect{};
   std::string fontName;
   int fontSize = 0;
-  int fontWeight = 400;   // FW_NORMAL
-  BYTE fontCharSet = 1;   // DEFAULT_CHARSET
+  int fontWeight = 400;  // FW_NORMAL
+  BYTE fontCharSet = 1;  // DEFAULT_CHARSET
   std::string caption;
   std::vector<DialogItemTemplate> items;
 };

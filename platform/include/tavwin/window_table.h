@@ -47,8 +47,8 @@ struct WindowRecord {
   HINSTANCE instance = nullptr;
   HFONT font = nullptr;
   LONG_PTR userData = 0;
-  CWnd* wnd = nullptr;          // the attached (permanent) CWnd, if any
-  CWnd* temporary = nullptr;    // a CWnd made by CWnd::FromHandle; owned
+  CWnd* wnd = nullptr;        // the attached (permanent) CWnd, if any
+  CWnd* temporary = nullptr;  // a CWnd made by CWnd::FromHandle; owned
   std::unique_ptr<WindowClassState> state;
   bool destroying = false;
   bool abandoned = false;  // destroyed because its creation failed

@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "controls/control_procs.h"
-#include "window_slots.h"
 #include "tavwin/control_messages.h"
 #include "tavwin/window_table.h"
+#include "window_slots.h"
 
 namespace tavwin {
 namespace {
@@ -24,13 +24,10 @@ int MaxCheckState(DWORD kind) {
     case BS_CHECKBOX:
     case BS_AUTOCHECKBOX:
     case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON:
-      return BST_CHECKED;
+    case BS_AUTORADIOBUTTON: return BST_CHECKED;
     case BS_3STATE:
-    case BS_AUTO3STATE:
-      return BST_INDETERMINATE;
-    default:
-      return BST_UNCHECKED;
+    case BS_AUTO3STATE: return BST_INDETERMINATE;
+    default: return BST_UNCHECKED;
   }
 }
 
@@ -70,8 +67,8 @@ void UncheckAutoRadioGroup(HWND button) {
   const WindowRecord* parent = FindRecord(GetParent(button));
   if (!parent) return;
   const std::vector<ChildEntry>& siblings = parent->children;
-  const auto self = std::find_if(siblings.begin(), siblings.end(),
-                                 [&](const ChildEntry& child) { return child.handle == button; });
+  const auto self =
+      std::find_if(siblings.begin(), siblings.end(), [&](const ChildEntry& child) { return child.handle == button; });
   if (self == siblings.end()) return;
   auto first = self;
   while (first != siblings.begin() && !StartsGroup(first->handle)) --first;
@@ -88,20 +85,14 @@ void ClickButton(HWND button) {
   auto* state = StateOf<ButtonState>(FindRecord(button));
   if (!record || !state) return;
   switch (KindOf(*record)) {
-    case BS_GROUPBOX:
-      return;
-    case BS_AUTOCHECKBOX:
-      state->check = state->check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
-      break;
-    case BS_AUTO3STATE:
-      state->check = (state->check + 1) % (BST_INDETERMINATE + 1);
-      break;
+    case BS_GROUPBOX: return;
+    case BS_AUTOCHECKBOX: state->check = state->check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED; break;
+    case BS_AUTO3STATE: state->check = (state->check + 1) % (BST_INDETERMINATE + 1); break;
     case BS_AUTORADIOBUTTON:
       state->check = BST_CHECKED;
       UncheckAutoRadioGroup(button);
       break;
-    default:
-      break;
+    default: break;
   }
   NotifyParentCommand(button, BN_CLICKED);
 }
@@ -113,25 +104,16 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!record) return 0;
   if (!state) return DefWindowProcOf(*record, message, wParam, lParam);
   switch (message) {
-    case BM_GETCHECK:
-      return state->check;
+    case BM_GETCHECK: return state->check;
     case BM_SETCHECK:
       // Programmatic: no notification, and a radio button's group is left alone.
       state->check = static_cast<int>(std::min<WPARAM>(wParam, MaxCheckState(KindOf(*record))));
       return 0;
-    case BM_GETSTATE:
-      return state->check | (state->pushed ? BST_PUSHED : 0);
-    case BM_SETSTATE:
-      state->pushed = wParam != 0;
-      return 0;
-    case BM_SETSTYLE:
-      record->style = (record->style & ~0xFFFFu) | (static_cast<DWORD>(wParam) & 0xFFFFu);
-      return 0;
-    case BM_CLICK:
-      ClickButton(window);
-      return 0;
-    default:
-      return DefWindowProcOf(*record, message, wParam, lParam);
+    case BM_GETSTATE: return state->check | (state->pushed ? BST_PUSHED : 0);
+    case BM_SETSTATE: state->pushed = wParam != 0; return 0;
+    case BM_SETSTYLE: record->style = (record->style & ~0xFFFFu) | (static_cast<DWORD>(wParam) & 0xFFFFu); return 0;
+    case BM_CLICK: ClickButton(window); return 0;
+    default: return DefWindowProcOf(*record, message, wParam, lParam);
   }
 }
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "controls/control_procs.h"
-#include "window_slots.h"
 #include "tavwin/babel.h"
 #include "tavwin/control_messages.h"
 #include "tavwin/cstring.h"
 #include "tavwin/window_table.h"
+#include "window_slots.h"
 
 namespace tavwin {
 namespace {
@@ -110,20 +110,15 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* state = StateOf<ComboBoxState>(record);
   if (!state) return DefWindowProcOf(*record, message, wParam, lParam);
   switch (message) {
-    case CB_ADDSTRING:
-      return InsertItem(*state, static_cast<WPARAM>(-1), lParam);
-    case CB_INSERTSTRING:
-      return InsertItem(*state, wParam, lParam);
-    case CB_DELETESTRING:
-      return DeleteItem(*state, wParam);
+    case CB_ADDSTRING: return InsertItem(*state, static_cast<WPARAM>(-1), lParam);
+    case CB_INSERTSTRING: return InsertItem(*state, wParam, lParam);
+    case CB_DELETESTRING: return DeleteItem(*state, wParam);
     case CB_RESETCONTENT:
       state->items.clear();
       state->selection = -1;
       return CB_OKAY;
-    case CB_GETCOUNT:
-      return static_cast<LRESULT>(state->items.size());
-    case CB_GETCURSEL:
-      return state->selection;
+    case CB_GETCOUNT: return static_cast<LRESULT>(state->items.size());
+    case CB_GETCURSEL: return state->selection;
     case CB_SETCURSEL:
       // An index outside the list, -1 included, clears the selection.
       state->selection = state->IsItem(wParam) ? static_cast<int>(wParam) : -1;
@@ -134,35 +129,33 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case CB_GETLBTEXTLEN:
       return state->IsItem(wParam) ? static_cast<LRESULT>(state->items[wParam].text.size()) : CB_ERR;
     case CB_FINDSTRING:
-      return FindItem(*state, wParam, [&](const std::string& text) { return StartsWithNoCase(text, TextArgument(lParam)); });
+      return FindItem(*state, wParam,
+                      [&](const std::string& text) { return StartsWithNoCase(text, TextArgument(lParam)); });
     case CB_FINDSTRINGEXACT:
-      return FindItem(*state, wParam, [&](const std::string& text) { return EqualsNoCase(text, TextArgument(lParam)); });
+      return FindItem(*state, wParam,
+                      [&](const std::string& text) { return EqualsNoCase(text, TextArgument(lParam)); });
     case CB_SELECTSTRING: {
-      const LRESULT found =
-          FindItem(*state, wParam, [&](const std::string& text) { return StartsWithNoCase(text, TextArgument(lParam)); });
+      const LRESULT found = FindItem(
+          *state, wParam, [&](const std::string& text) { return StartsWithNoCase(text, TextArgument(lParam)); });
       if (found != CB_ERR) state->selection = static_cast<int>(found);
       return found;
     }
-    case CB_GETITEMDATA:
-      return state->IsItem(wParam) ? state->items[wParam].data : CB_ERR;
+    case CB_GETITEMDATA: return state->IsItem(wParam) ? state->items[wParam].data : CB_ERR;
     case CB_SETITEMDATA:
       if (!state->IsItem(wParam)) return CB_ERR;
       state->items[wParam].data = lParam;
       return CB_OKAY;
     case WM_SETTEXT: {
       // A drop-down list shows only its items: the text selects its item.
-      const LRESULT found =
-          FindItem(*state, static_cast<WPARAM>(-1), [&](const std::string& text) { return EqualsNoCase(text, TextArgument(lParam)); });
+      const LRESULT found = FindItem(*state, static_cast<WPARAM>(-1),
+                                     [&](const std::string& text) { return EqualsNoCase(text, TextArgument(lParam)); });
       if (found == CB_ERR) return CB_ERR;
       state->selection = static_cast<int>(found);
       return TRUE;
     }
-    case WM_GETTEXT:
-      return CopyText(SelectedText(*state), wParam, lParam);
-    case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(SelectedText(*state).size());
-    default:
-      return DefWindowProcOf(*record, message, wParam, lParam);
+    case WM_GETTEXT: return CopyText(SelectedText(*state), wParam, lParam);
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(SelectedText(*state).size());
+    default: return DefWindowProcOf(*record, message, wParam, lParam);
   }
 }
 

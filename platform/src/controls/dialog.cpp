@@ -2,9 +2,9 @@
 // push button, turns the close box into IDCANCEL and lets WM_INITDIALOG set
 // the focus.
 #include "controls/control_procs.h"
-#include "window_slots.h"
 #include "tavwin/control_messages.h"
 #include "tavwin/window_table.h"
+#include "window_slots.h"
 
 namespace tavwin {
 namespace {
@@ -34,15 +34,10 @@ void CloseAsCancel(HWND dialog) {
 
 LRESULT DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case DM_GETDEFID:
-      return DefaultId(window);
-    case WM_INITDIALOG:
-      return TRUE;
-    case WM_CLOSE:
-      CloseAsCancel(window);
-      return 0;
-    default:
-      return DefWindowProcA(window, message, wParam, lParam);
+    case DM_GETDEFID: return DefaultId(window);
+    case WM_INITDIALOG: return TRUE;
+    case WM_CLOSE: CloseAsCancel(window); return 0;
+    default: return DefWindowProcA(window, message, wParam, lParam);
   }
 }
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "controls/control_procs.h"
-#include "window_slots.h"
 #include "tavwin/babel.h"
 #include "tavwin/clipboard.h"
 #include "tavwin/control_messages.h"
 #include "tavwin/window_table.h"
+#include "window_slots.h"
 
 namespace tavwin {
 namespace {
@@ -143,26 +143,18 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       state->pendingLead = -1;
       NotifyParentCommand(window, EN_CHANGE);
       return TRUE;
-    case WM_CHAR:
-      TypeCharacter(window, *record, *state, static_cast<unsigned char>(wParam));
-      return 0;
-    case WM_PASTE:
-      Paste(window, *record, *state);
-      return 0;
-    case EM_SETSEL:
-      SetSelection(*record, *state, wParam, lParam);
-      return 0;
+    case WM_CHAR: TypeCharacter(window, *record, *state, static_cast<unsigned char>(wParam)); return 0;
+    case WM_PASTE: Paste(window, *record, *state); return 0;
+    case EM_SETSEL: SetSelection(*record, *state, wParam, lParam); return 0;
     case EM_LIMITTEXT:
       // Limits typing and pasting only; the text already there stays.
       state->limit = wParam ? static_cast<size_t>(wParam) : kLargestLimit;
       return 0;
-    case EM_GETLIMITTEXT:
-      return static_cast<LRESULT>(state->limit);
+    case EM_GETLIMITTEXT: return static_cast<LRESULT>(state->limit);
     case EM_SETREADONLY:
       record->style = wParam ? (record->style | ES_READONLY) : (record->style & ~ES_READONLY);
       return TRUE;
-    default:
-      return DefWindowProcOf(*record, message, wParam, lParam);
+    default: return DefWindowProcOf(*record, message, wParam, lParam);
   }
 }
 

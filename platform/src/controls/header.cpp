@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "controls/control_procs.h"
-#include "window_slots.h"
 #include "tavwin/babel.h"
 #include "tavwin/control_messages.h"
 #include "tavwin/window_table.h"
+#include "window_slots.h"
 
 namespace tavwin {
 namespace {
@@ -65,18 +65,14 @@ LRESULT HeaderProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* state = StateOf<HeaderState>(FindRecord(window));
   if (!state) return DefWindowProcA(window, message, wParam, lParam);
   switch (message) {
-    case HDM_GETITEMCOUNT:
-      return static_cast<LRESULT>(state->items.size());
-    case HDM_INSERTITEMA:
-      return InsertItem(*state, wParam, reinterpret_cast<const HDITEMA*>(lParam));
+    case HDM_GETITEMCOUNT: return static_cast<LRESULT>(state->items.size());
+    case HDM_INSERTITEMA: return InsertItem(*state, wParam, reinterpret_cast<const HDITEMA*>(lParam));
     case HDM_DELETEITEM:
       if (!state->IsItem(wParam)) return FALSE;
       state->items.erase(state->items.begin() + static_cast<std::ptrdiff_t>(wParam));
       return TRUE;
-    case HDM_GETITEMA:
-      return GetItem(*state, wParam, reinterpret_cast<HDITEMA*>(lParam));
-    default:
-      return DefWindowProcA(window, message, wParam, lParam);
+    case HDM_GETITEMA: return GetItem(*state, wParam, reinterpret_cast<HDITEMA*>(lParam));
+    default: return DefWindowProcA(window, message, wParam, lParam);
   }
 }
 

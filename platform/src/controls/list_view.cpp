@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "controls/control_procs.h"
-#include "window_slots.h"
 #include "tavwin/babel.h"
 #include "tavwin/control_messages.h"
 #include "tavwin/window_table.h"
+#include "window_slots.h"
 
 namespace tavwin {
 namespace {
@@ -190,51 +190,34 @@ LRESULT ListViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* state = StateOf<ListViewState>(FindRecord(window));
   if (!state) return DefWindowProcA(window, message, wParam, lParam);
   switch (message) {
-    case WM_CREATE:
-      CreateHeader(window, *state);
-      return state->header ? 0 : -1;
+    case WM_CREATE: CreateHeader(window, *state); return state->header ? 0 : -1;
     case WM_SETFONT:
       // The header shows the list's font.
       SendMessageA(state->header, WM_SETFONT, wParam, lParam);
       return DefWindowProcA(window, message, wParam, lParam);
-    case LVM_GETITEMCOUNT:
-      return static_cast<LRESULT>(state->rows.size());
-    case LVM_INSERTITEMA:
-      return InsertItem(window, *state, reinterpret_cast<const LVITEMA*>(lParam));
+    case LVM_GETITEMCOUNT: return static_cast<LRESULT>(state->rows.size());
+    case LVM_INSERTITEMA: return InsertItem(window, *state, reinterpret_cast<const LVITEMA*>(lParam));
     case LVM_DELETEITEM:
       if (!state->IsRow(wParam)) return FALSE;
       state->rows.erase(state->rows.begin() + static_cast<std::ptrdiff_t>(wParam));
       return TRUE;
-    case LVM_DELETEALLITEMS:
-      state->rows.clear();
-      return TRUE;
-    case LVM_GETNEXTITEM:
-      return NextItem(*state, wParam, static_cast<UINT>(lParam));
-    case LVM_SETITEMSTATE:
-      return SetItemState(window, *state, wParam, reinterpret_cast<const LVITEMA*>(lParam));
+    case LVM_DELETEALLITEMS: state->rows.clear(); return TRUE;
+    case LVM_GETNEXTITEM: return NextItem(*state, wParam, static_cast<UINT>(lParam));
+    case LVM_SETITEMSTATE: return SetItemState(window, *state, wParam, reinterpret_cast<const LVITEMA*>(lParam));
     case LVM_GETITEMSTATE:
       return state->IsRow(wParam) ? static_cast<LRESULT>(state->rows[wParam].state & static_cast<UINT>(lParam)) : 0;
     case LVM_GETSELECTEDCOUNT:
       return std::count_if(state->rows.begin(), state->rows.end(),
                            [](const Row& row) { return (row.state & LVIS_SELECTED) != 0; });
-    case LVM_GETITEMTEXTA:
-      return GetItemText(*state, wParam, reinterpret_cast<LVITEMA*>(lParam));
-    case LVM_SETITEMTEXTA:
-      return SetItemText(*state, wParam, reinterpret_cast<const LVITEMA*>(lParam));
-    case LVM_INSERTCOLUMNA:
-      return InsertColumn(*state, wParam, reinterpret_cast<const LVCOLUMNA*>(lParam));
-    case LVM_DELETECOLUMN:
-      return DeleteColumn(*state, wParam);
-    case LVM_GETCOLUMNA:
-      return GetColumn(*state, wParam, reinterpret_cast<LVCOLUMNA*>(lParam));
-    case LVM_GETHEADER:
-      return reinterpret_cast<LRESULT>(state->header);
-    case LVM_SETEXTENDEDLISTVIEWSTYLE:
-      return SetExtendedStyle(*state, wParam, lParam);
-    case LVM_GETEXTENDEDLISTVIEWSTYLE:
-      return state->extendedStyle;
-    default:
-      return DefWindowProcA(window, message, wParam, lParam);
+    case LVM_GETITEMTEXTA: return GetItemText(*state, wParam, reinterpret_cast<LVITEMA*>(lParam));
+    case LVM_SETITEMTEXTA: return SetItemText(*state, wParam, reinterpret_cast<const LVITEMA*>(lParam));
+    case LVM_INSERTCOLUMNA: return InsertColumn(*state, wParam, reinterpret_cast<const LVCOLUMNA*>(lParam));
+    case LVM_DELETECOLUMN: return DeleteColumn(*state, wParam);
+    case LVM_GETCOLUMNA: return GetColumn(*state, wParam, reinterpret_cast<LVCOLUMNA*>(lParam));
+    case LVM_GETHEADER: return reinterpret_cast<LRESULT>(state->header);
+    case LVM_SETEXTENDEDLISTVIEWSTYLE: return SetExtendedStyle(*state, wParam, lParam);
+    case LVM_GETEXTENDEDLISTVIEWSTYLE: return state->extendedStyle;
+    default: return DefWindowProcA(window, message, wParam, lParam);
   }
 }
 

@@ -1,7 +1,7 @@
 // The Static class: a label or frame that shows its text and takes no input.
 #include "controls/control_procs.h"
-#include "window_slots.h"
 #include "tavwin/window_table.h"
+#include "window_slots.h"
 
 namespace tavwin {
 

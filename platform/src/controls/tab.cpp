@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "controls/control_procs.h"
-#include "window_slots.h"
 #include "tavwin/babel.h"
 #include "tavwin/control_messages.h"
 #include "tavwin/window_table.h"
+#include "window_slots.h"
 
 namespace tavwin {
 namespace {
@@ -121,20 +121,15 @@ LRESULT TabProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* state = StateOf<TabState>(FindRecord(window));
   if (!state) return DefWindowProcA(window, message, wParam, lParam);
   switch (message) {
-    case TCM_INSERTITEMA:
-      return InsertItem(*state, wParam, reinterpret_cast<const TCITEMA*>(lParam));
+    case TCM_INSERTITEMA: return InsertItem(*state, wParam, reinterpret_cast<const TCITEMA*>(lParam));
     case TCM_SETITEMA:
       if (!state->IsItem(wParam) || !lParam) return FALSE;
       ApplyItem(state->items[wParam], *reinterpret_cast<const TCITEMA*>(lParam));
       return TRUE;
-    case TCM_GETITEMA:
-      return GetItem(*state, wParam, reinterpret_cast<TCITEMA*>(lParam));
-    case TCM_DELETEITEM:
-      return DeleteItem(*state, wParam);
-    case TCM_GETITEMCOUNT:
-      return static_cast<LRESULT>(state->items.size());
-    case TCM_GETCURSEL:
-      return state->selection;
+    case TCM_GETITEMA: return GetItem(*state, wParam, reinterpret_cast<TCITEMA*>(lParam));
+    case TCM_DELETEITEM: return DeleteItem(*state, wParam);
+    case TCM_GETITEMCOUNT: return static_cast<LRESULT>(state->items.size());
+    case TCM_GETCURSEL: return state->selection;
     case TCM_SETCURSEL: {
       if (!state->IsItem(wParam)) return -1;
       const int old = state->selection;
@@ -146,13 +141,11 @@ LRESULT TabProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       state->minTabWidth = static_cast<int>(lParam);
       return old;
     }
-    case TCM_GETITEMRECT:
-      return ItemRect(*state, wParam, reinterpret_cast<RECT*>(lParam));
+    case TCM_GETITEMRECT: return ItemRect(*state, wParam, reinterpret_cast<RECT*>(lParam));
     case TCM_ADJUSTRECT:
       if (lParam) AdjustRect(static_cast<BOOL>(wParam), reinterpret_cast<RECT*>(lParam));
       return 0;
-    default:
-      return DefWindowProcA(window, message, wParam, lParam);
+    default: return DefWindowProcA(window, message, wParam, lParam);
   }
 }
 

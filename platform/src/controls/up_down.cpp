@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "controls/control_procs.h"
-#include "window_slots.h"
 #include "tavwin/control_messages.h"
 #include "tavwin/window_table.h"
+#include "window_slots.h"
 
 namespace tavwin {
 namespace {
@@ -223,9 +223,7 @@ LRESULT UpDownProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE:
       if (StyleOf(window) & UDS_AUTOBUDDY) SetBuddy(window, *state, GetWindow(window, GW_HWNDPREV));
       return 0;
-    case WM_DESTROY:
-      LeaveKeysOf(window, state->buddy);
-      return 0;
+    case WM_DESTROY: LeaveKeysOf(window, state->buddy); return 0;
     case UDM_SETRANGE32:
       state->minimum = static_cast<int>(wParam);
       state->maximum = static_cast<int>(lParam);
@@ -234,31 +232,24 @@ LRESULT UpDownProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam) *reinterpret_cast<int*>(wParam) = state->minimum;
       if (lParam) *reinterpret_cast<int*>(lParam) = state->maximum;
       return 0;
-    case UDM_SETPOS32:
-      return SetPosition(window, *state, static_cast<int>(lParam));
+    case UDM_SETPOS32: return SetPosition(window, *state, static_cast<int>(lParam));
     case UDM_GETPOS32: {
       const bool valid = ReadBuddy(window, *state);
       if (lParam) *reinterpret_cast<BOOL*>(lParam) = valid ? FALSE : TRUE;
       return state->position;
     }
-    case UDM_SETBUDDY:
-      return reinterpret_cast<LRESULT>(SetBuddy(window, *state, reinterpret_cast<HWND>(wParam)));
-    case UDM_GETBUDDY:
-      return reinterpret_cast<LRESULT>(state->buddy);
-    case UDM_SETACCEL:
-      return SetAccels(*state, wParam, lParam);
-    case UDM_GETACCEL:
-      return GetAccels(*state, wParam, lParam);
+    case UDM_SETBUDDY: return reinterpret_cast<LRESULT>(SetBuddy(window, *state, reinterpret_cast<HWND>(wParam)));
+    case UDM_GETBUDDY: return reinterpret_cast<LRESULT>(state->buddy);
+    case UDM_SETACCEL: return SetAccels(*state, wParam, lParam);
+    case UDM_GETACCEL: return GetAccels(*state, wParam, lParam);
     case UDM_SETBASE: {
       if (wParam != 10 && wParam != 16) return 0;
       const int old = state->base;
       state->base = static_cast<int>(wParam);
       return old;
     }
-    case UDM_GETBASE:
-      return state->base;
-    default:
-      return DefWindowProcOf(*record, message, wParam, lParam);
+    case UDM_GETBASE: return state->base;
+    default: return DefWindowProcOf(*record, message, wParam, lParam);
   }
 }
 
