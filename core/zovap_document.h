@@ -39,6 +39,8 @@ class CZOVApDocument {
   virtual bool SaveAs(const char* path) = 0;
   virtual bool LoadChipSettings(const char* path) = 0;
   virtual int32_t GenerateSources(const char* outputDir, OutputCallback output) = 0;
+  // The host's two auxiliary tasks behind the table's AuxTask1/2, with its output line callback;
+  // what they do lies with the host, and this document has nothing to do for them.
   virtual int32_t AuxTask1(int32_t value, OutputCallback output) = 0;
   virtual bool AuxTask2(int32_t value, OutputCallback output) = 0;
   virtual bool Validate(OutputCallback output) = 0;
