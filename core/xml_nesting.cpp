@@ -196,9 +196,29 @@ bool CanStartElement(unsigned char ch) {
   return ch >= 127 || ch == '_' || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
 }
 
+// Each element the scan opens begins at a "<" of its own that is followed by
+// neither "/", "?" nor "!"; counted over the whole text, and only as far as
+// one beyond the limit.
+size_t CountElementOpenings(const std::string& text, size_t limit) {
+  size_t count = 0;
+  const char* end = text.data() + text.size();
+  for (const char* p = text.data(); count <= limit; ++p) {
+    p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+    if (!p) break;
+    const char next = p[1];
+    if (next != '/' && next != '?' && next != '!') ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
-XmlNestingExcess FindXmlNestingExcess(const std::string& text, size_t limit) { return NestingScan(text, limit).Run(); }
+// A text with no more openings than the limit cannot nest beyond it: only a
+// text with more is scanned.
+XmlNestingExcess FindXmlNestingExcess(const std::string& text, size_t limit) {
+  if (CountElementOpenings(text, limit) <= limit) return {};
+  return NestingScan(text, limit).Run();
+}
 
 size_t CountPossibleElements(const std::string& text) {
   size_t count = 0;

@@ -154,6 +154,8 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, const tavwin::DialogTemplate
       CreateWindowExA(exStyle, WC_DIALOG, dialog->caption.c_str(), dialog->style & ~WS_VISIBLE, rect.left, rect.top,
                       rect.right - rect.left, rect.bottom - rect.top, parent, nullptr, instance, createParams);
   if (!window) return nullptr;
+  // The list of children takes the template's controls at once.
+  if (tavwin::WindowRecord* record = tavwin::FindRecord(window)) record->children.reserve(dialog->items.size());
   if (font) SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   for (const tavwin::DialogItemTemplate& item : dialog->items) {
     if (!tavwin::CreateControl(window, item, instance, baseUnits, font)) {

@@ -40,6 +40,12 @@ TEST(XmlNestingTest, MarkupThatHoldsLessThanSignsOpensNoElement) {
       {"a bare less-than sign in a value", Around("<x v=\"" + opens + "\"/>"), false},
       {"entities", Around("&lt;&#60;&#x3c;" + std::string(600, ' ')), false},
       {"512 levels", Nested(512), false},
+      {"600 elements side by side", Around([] {
+         std::string siblings;
+         for (int i = 0; i < 600; ++i) siblings += "<a/><b></b>";
+         return siblings;
+       }()),
+       false},
       {"513 levels", Nested(513), true},
       {"513 levels with attributes", Nested(513, "a b=\"<\" c='>'"), true},
       {"513 levels under a comment", "<!-- x -->" + Nested(513), true},
