@@ -22,6 +22,7 @@
 // Options besides Google Benchmark's: --pairs=N (pairs per operation),
 // --scaling=1,10,100 (the factors), --scaling_rounds=N.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -484,6 +485,18 @@ void RegisterAll() {
   }
 }
 
+// Two decimals, or two significant digits for a figure below 0.01, which
+// would otherwise print as 0.00.
+std::string Figure(double value) {
+  std::ostringstream text;
+  if (value != 0 && std::fabs(value) < 0.01) {
+    text << std::setprecision(2) << value;
+  } else {
+    text << std::fixed << std::setprecision(2) << value;
+  }
+  return text.str();
+}
+
 void PrintSummary() {
   std::cout << std::fixed << std::setprecision(2);
   if (!PairResults().empty()) {
@@ -492,7 +505,7 @@ void PrintSummary() {
       std::cout << board.target << "\n";
       for (const char* operation : kOperations) {
         const auto it = PairResults().find(std::string(operation) + "/" + board.target);
-        if (it != PairResults().end()) std::cout << "  " << operation << " " << it->second.ratio << "x\n";
+        if (it != PairResults().end()) std::cout << "  " << operation << " " << Figure(it->second.ratio) << "x\n";
       }
     }
   }
@@ -509,8 +522,8 @@ void PrintSummary() {
       if (it == ScalingResults().end()) continue;
       std::cout << "  " << std::left << std::setw(9) << operation << std::right;
       for (size_t i = 0; i < chips.size(); ++i) {
-        std::cout << "  " << chips[i].factor << "x " << it->second.perKilobyte[i] * 1e6 << " us/kB ("
-                  << it->second.ratioToFirst[i] << "x)";
+        std::cout << "  " << chips[i].factor << "x " << Figure(it->second.perKilobyte[i] * 1e6) << " us/kB ("
+                  << Figure(it->second.ratioToFirst[i]) << "x)";
       }
       std::cout << "\n";
     }
