@@ -17,7 +17,7 @@ VemoComboItem ReadItem(const PTree& item) {
   const PTree* attributes = Attributes(item);
   const PTree* text = attributes ? FirstChild(*attributes, "text") : nullptr;
   const PTree* data = attributes ? FirstChild(*attributes, "data") : nullptr;
-  result.text = Utf8ToCp932(text ? text->data() : std::string());
+  if (text) result.text = Utf8ToCp932(text->data());
   if (data) result.data = data->data();
   return result;
 }
@@ -32,7 +32,7 @@ void CZOVAVemoComboBox::Read(const PTree& node, CZOVAVemoElement* parent) {
   m_items.clear();
   size_t itemCount = 0;
   ForEachChildElement(node, [&itemCount](const std::string& name, const PTree&) { itemCount += name == "Item"; });
-  m_items.reserve(itemCount);
+  m_items.reserve(itemCount > 0 ? itemCount : 1);
   ForEachChildElement(node, [this](const std::string& name, const PTree& child) {
     if (name == "Item") m_items.push_back(ReadItem(child));
   });

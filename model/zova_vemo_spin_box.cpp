@@ -30,6 +30,10 @@ void CZOVAVemoSpinBox::Read(const PTree& node, CZOVAVemoElement* parent) {
   m_pos = IntAttribute(node, "pos", 0);
   m_base = IntAttribute(node, "base", kDefaultBase);
   m_accelerators.clear();
+  // One allocation for the list: every Accel, or the default step alone.
+  size_t accelCount = 0;
+  ForEachChildElement(node, [&accelCount](const std::string& name, const PTree&) { accelCount += name == "Accel"; });
+  m_accelerators.reserve(accelCount > 0 ? accelCount : 1);
   ForEachChildElement(node, [this](const std::string& name, const PTree& child) {
     if (name == "Accel") m_accelerators.push_back(ReadAccel(child));
   });
