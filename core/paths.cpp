@@ -440,11 +440,6 @@ bool ReadFileContents(const std::string& path, std::string* content, std::string
   return false;
 }
 
-FileReadResult ReadWholeFile(const std::string& path, std::string* content) {
-  FileIdentity identity;
-  return ReadWholeFile(path, content, &identity);
-}
-
 FileReadResult ReadWholeFile(const std::string& path, std::string* content, FileIdentity* identity) {
   const int fd = ::open(FileSystemPath(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return FileReadResult::kCannotOpen;
@@ -475,7 +470,7 @@ FileReadResult ReadWholeFile(const std::string& path, std::string* content, File
   errno = savedErrno;
   if (result == FileReadResult::kRead) {
     content->swap(data);
-    *identity = IdentityOf(status);
+    if (identity) *identity = IdentityOf(status);
   }
   return result;
 }

@@ -142,9 +142,8 @@ bool ReadFileContents(const std::string& path, std::string* content, std::string
 // What reading a whole file came to. A directory is a file that cannot be
 // opened.
 enum class FileReadResult { kRead, kCannotOpen, kReadError };
-FileReadResult ReadWholeFile(const std::string& path, std::string* content);
-// The same, with the identity of the file that was read when it is read.
-FileReadResult ReadWholeFile(const std::string& path, std::string* content, FileIdentity* identity);
+// With an identity, it takes that of the file that was read, when it is read.
+FileReadResult ReadWholeFile(const std::string& path, std::string* content, FileIdentity* identity = nullptr);
 
 // Loads a Lua script file as luaL_loadfile does (chunk name "@" and the
 // path): answers Lua's load status and leaves the chunk or Lua's error

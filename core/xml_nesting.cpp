@@ -1,6 +1,7 @@
 #include "core/xml_nesting.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -196,37 +197,35 @@ bool CanStartElement(unsigned char ch) {
   return ch >= 127 || ch == '_' || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
 }
 
-// Each element the scan opens begins at a "<" of its own that is followed by
-// neither "/", "?" nor "!"; counted over the whole text, and only as far as
-// one beyond the limit.
-size_t CountElementOpenings(const std::string& text, size_t limit) {
+// The "<" of the text that begin an element as the predicate judges the
+// character after them, counted only as far as the cap. The text's closing
+// zero stands after a "<" at its end.
+template <typename BeginsElement>
+size_t CountElementStarts(const std::string& text, size_t cap, BeginsElement beginsElement) {
   size_t count = 0;
   const char* end = text.data() + text.size();
-  for (const char* p = text.data(); count <= limit; ++p) {
+  for (const char* p = text.data(); count < cap; ++p) {
     p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
     if (!p) break;
-    const char next = p[1];
-    if (next != '/' && next != '?' && next != '!') ++count;
+    if (beginsElement(static_cast<unsigned char>(p[1]))) ++count;
   }
   return count;
 }
+
+// Each element the scan opens begins at a "<" of its own that is followed by
+// neither "/", "?" nor "!".
+bool MayOpenElement(unsigned char next) { return next != '/' && next != '?' && next != '!'; }
 
 }  // namespace
 
 // A text with no more openings than the limit cannot nest beyond it: only a
 // text with more is scanned.
 XmlNestingExcess FindXmlNestingExcess(const std::string& text, size_t limit) {
-  if (CountElementOpenings(text, limit) <= limit) return {};
+  if (CountElementStarts(text, limit + 1, MayOpenElement) <= limit) return {};
   return NestingScan(text, limit).Run();
 }
 
-size_t CountPossibleElements(const std::string& text) {
-  size_t count = 0;
-  for (size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] == '<' && CanStartElement(static_cast<unsigned char>(text[i + 1]))) ++count;
-  }
-  return count;
-}
+size_t CountPossibleElements(const std::string& text) { return CountElementStarts(text, SIZE_MAX, CanStartElement); }
 
 std::string XmlNestingMessage(size_t limit) {
   return "the elements nest deeper than " + std::to_string(limit) + " levels";
