@@ -28,7 +28,9 @@ class CCpuLM4FPortSettings;
 
 // Category "Core": pre-emption bits, sleep mode, highest interrupt number and
 // the SysTick level, routine and driver. SysTick use and the exception list
-// keep the core model's defaults.
+// keep the core model's defaults. Made once per read of the settings (the
+// answers ask for it on every query); the reference holds until a call for
+// another read.
 const CPU::Ostrel::CZOVACpuCortexM& MakeCoreDefaults(const CCpuLM4FSettings& settings);
 // Category "Clock": the TM4C123 fields; the TM4C129 fields and the computed
 // values keep SetClockDefaults.
