@@ -20,18 +20,25 @@ class Converter {
 
   void Reset() { iconv(m_descriptor, nullptr, nullptr, nullptr, nullptr); }
 
+  // Converts as much of [*in, *in + *inLeft) as fits into [out, out + *outLeft);
+  // returns the errno of the stop (E2BIG when the room ran out, 0 when
+  // everything was converted).
+  int Step(const char** in, size_t* inLeft, char* out, size_t* outLeft) {
+    char* src = const_cast<char*>(*in);
+    const size_t rc = iconv(m_descriptor, &src, inLeft, &out, outLeft);
+    *in = src;
+    return rc == static_cast<size_t>(-1) ? errno : 0;
+  }
+
   // Converts as much of [*in, *in + *inLeft) as it can into out; returns the
   // errno of the stop (0 when everything was converted).
   int Convert(const char** in, size_t* inLeft, std::string* out) {
-    char buffer[64];
+    char buffer[256];
     while (*inLeft > 0) {
-      char* dst = buffer;
-      size_t dstLeft = sizeof buffer;
-      char* src = const_cast<char*>(*in);
-      const size_t rc = iconv(m_descriptor, &src, inLeft, &dst, &dstLeft);
-      *in = src;
-      out->append(buffer, sizeof buffer - dstLeft);
-      if (rc == static_cast<size_t>(-1) && errno != E2BIG) return errno;
+      size_t room = sizeof buffer;
+      const int stop = Step(in, inLeft, buffer, &room);
+      out->append(buffer, sizeof buffer - room);
+      if (stop != 0 && stop != E2BIG) return stop;
     }
     return 0;
   }
@@ -59,11 +66,11 @@ bool IsAscii(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
 
 // Encodes code points (UTF-32LE) into CP932 with one conversion; a code
 // point that CP932 lacks gives "?", or nothing when it is private use.
-void EncodeCodePoints(const std::string& codePoints, std::string* out) {
+void EncodeCodePoints(const char* codePoints, size_t size, std::string* out) {
   Converter& encoder = Ucs4ToCp932();
   encoder.Reset();
-  const char* in = codePoints.data();
-  size_t left = codePoints.size();
+  const char* in = codePoints;
+  size_t left = size;
   while (left >= 4) {
     if (encoder.Convert(&in, &left, out) == 0) break;
     const auto* b = reinterpret_cast<const unsigned char*>(in);
@@ -76,16 +83,18 @@ void EncodeCodePoints(const std::string& codePoints, std::string* out) {
 }
 
 // Converts bytes that are none of them ASCII: decoded into code points with
-// one conversion, each malformed byte "?"; the code points between two
-// malformed bytes encoded with one conversion.
+// one conversion, each malformed byte "?". The code points are encoded a
+// buffer at a time, which gives what encoding them all at once gives, as
+// CP932 keeps no state from one character to the next.
 void ConvertNonAscii(const char* in, size_t left, std::string* out) {
   Converter& decoder = Utf8ToUcs4();
   decoder.Reset();
   while (left > 0) {
-    std::string codePoints;
-    const int stop = decoder.Convert(&in, &left, &codePoints);
-    EncodeCodePoints(codePoints, out);
-    if (stop != 0) {  // EILSEQ or EINVAL: skip one byte and mark it
+    char codePoints[256];
+    size_t room = sizeof codePoints;
+    const int stop = decoder.Step(&in, &left, codePoints, &room);
+    EncodeCodePoints(codePoints, sizeof codePoints - room, out);
+    if (stop != 0 && stop != E2BIG) {  // EILSEQ or EINVAL: skip one byte and mark it
       *out += '?';
       ++in;
       --left;
