@@ -15,6 +15,8 @@
 namespace tavwin {
 namespace {
 
+constexpr size_t kFirstItemRoom = 16;
+
 struct ComboItem {
   std::string text;
   LRESULT data = 0;
@@ -64,6 +66,9 @@ LRESULT FindItem(const ComboBoxState& state, WPARAM start, Match match) {
 
 LRESULT InsertItem(ComboBoxState& state, WPARAM position, LPARAM text) {
   const size_t index = state.IsItem(position) ? static_cast<size_t>(position) : state.items.size();
+  // A list is filled one item after the other; room for a usual list at the
+  // first item spares its first regrowths.
+  if (state.items.capacity() == 0) state.items.reserve(kFirstItemRoom);
   state.items.insert(state.items.begin() + static_cast<std::ptrdiff_t>(index), ComboItem{TextArgument(text), 0});
   if (state.selection >= static_cast<int>(index)) ++state.selection;
   return static_cast<LRESULT>(index);
