@@ -5,7 +5,9 @@
 // once; there is no queue.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -25,6 +27,49 @@ struct WindowClassState {
   virtual ~WindowClassState() = default;
   // Appends what a window dump shows of the state.
   virtual void Describe(const WindowRecord& record, std::string& out) const;
+};
+
+// Where a record keeps its class state: a state that fits lies in the record
+// itself, so that most controls cost no allocation of their own; a larger
+// one is allocated.
+class WindowStateHolder {
+ public:
+  WindowStateHolder() = default;
+  WindowStateHolder(const WindowStateHolder&) = delete;
+  WindowStateHolder& operator=(const WindowStateHolder&) = delete;
+  ~WindowStateHolder() { Reset(); }
+
+  // Replaces the state by a new T.
+  template <typename T>
+  T& Emplace() {
+    Reset();
+    T* state = nullptr;
+    if constexpr (sizeof(T) <= sizeof m_room && alignof(T) <= alignof(std::max_align_t)) {
+      state = new (m_room) T();
+    } else {
+      state = new T();
+    }
+    m_state = state;
+    return *state;
+  }
+
+  WindowClassState* get() const { return m_state; }
+  explicit operator bool() const { return m_state != nullptr; }
+  WindowClassState* operator->() const { return m_state; }
+
+ private:
+  void Reset() {
+    WindowClassState* state = m_state;
+    m_state = nullptr;
+    if (static_cast<void*>(state) == static_cast<void*>(m_room)) {
+      state->~WindowClassState();
+    } else {
+      delete state;
+    }
+  }
+
+  alignas(std::max_align_t) unsigned char m_room[64];
+  WindowClassState* m_state = nullptr;
 };
 
 // A child in its parent's list, with its id, which GetDlgItem looks for.
@@ -49,7 +94,7 @@ struct WindowRecord {
   LONG_PTR userData = 0;
   CWnd* wnd = nullptr;        // the attached (permanent) CWnd, if any
   CWnd* temporary = nullptr;  // a CWnd made by CWnd::FromHandle; owned
-  std::unique_ptr<WindowClassState> state;
+  WindowStateHolder state;
   bool destroying = false;
   bool abandoned = false;  // destroyed because its creation failed
 
@@ -80,11 +125,7 @@ void AbandonWindow(HWND window);
 // Installs the class state of a window being created.
 template <typename T>
 T& InstallWindowState(HWND window) {
-  WindowRecord* record = FindWindowRecord(window);
-  auto state = std::make_unique<T>();
-  T& installed = *state;
-  record->state = std::move(state);
-  return installed;
+  return FindWindowRecord(window)->state.Emplace<T>();
 }
 
 // The class state of a window's record, when it is of type T (each class
