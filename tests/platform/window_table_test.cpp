@@ -95,4 +95,53 @@ TEST_F(WindowTableTest, TextStyleAndVisibility) {
   EXPECT_NE(CWnd::FromHandle(frame.m_hWnd), nullptr);
 }
 
+// ---- Class states ------------------------------------------------------------
+
+int g_liveStates = 0;
+
+template <size_t Size>
+struct SizedState final : tavwin::WindowClassState {
+  SizedState() { ++g_liveStates; }
+  ~SizedState() override { --g_liveStates; }
+  unsigned char bytes[Size] = {};
+};
+
+using SmallState = SizedState<8>;
+using LargeState = SizedState<512>;
+
+template <typename State>
+LRESULT SizedStateProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) tavwin::InstallWindowState<State>(window);
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND CreateTopLevel(const char* className) {
+  return CreateWindowExA(0, className, "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+}
+
+TEST_F(WindowTableTest, ClassStatesOfAnySizeLiveAndDieWithTheirWindows) {
+  tavwin::RegisterWindowClass("TestSmallState", &SizedStateProc<SmallState>);
+  tavwin::RegisterWindowClass("TestLargeState", &SizedStateProc<LargeState>);
+  HWND small = CreateTopLevel("TestSmallState");
+  HWND large = CreateTopLevel("TestLargeState");
+  ASSERT_TRUE(small && large);
+  EXPECT_EQ(g_liveStates, 2);
+  ASSERT_NE(tavwin::WindowState<SmallState>(small), nullptr);
+  ASSERT_NE(tavwin::WindowState<LargeState>(large), nullptr);
+  EXPECT_EQ(tavwin::WindowState<LargeState>(small), nullptr) << "a state is found by its exact type only";
+  tavwin::WindowState<LargeState>(large)->bytes[511] = 1;
+
+  // A state installed again replaces the one there, of either size.
+  tavwin::InstallWindowState<LargeState>(small).bytes[511] = 2;
+  tavwin::InstallWindowState<SmallState>(large).bytes[7] = 3;
+  EXPECT_EQ(g_liveStates, 2);
+  EXPECT_EQ(tavwin::WindowState<SmallState>(small), nullptr);
+  EXPECT_EQ(tavwin::WindowState<LargeState>(small)->bytes[511], 2);
+  EXPECT_EQ(tavwin::WindowState<SmallState>(large)->bytes[7], 3);
+
+  EXPECT_TRUE(DestroyWindow(small));
+  EXPECT_TRUE(DestroyWindow(large));
+  EXPECT_EQ(g_liveStates, 0);
+}
+
 }  // namespace
