@@ -54,16 +54,32 @@ class ImageTable {
   std::map<HANDLE, ImageInfo> m_images;
 };
 
-std::string VersionKey(const VersionBlock& block, const std::string& name) {
-  char prefix[64];
-  std::snprintf(prefix, sizeof prefix, "\\StringFileInfo\\%04x%04x\\", block.language, block.codePage);
-  return prefix + name;
+// Where the block's strings lie: \StringFileInfo\<language><code page>\ (the
+// language and code page in four hex digits each).
+std::string StringsPath(const VersionBlock& block) {
+  char path[64];
+  const int length = std::snprintf(path, sizeof path, "\\StringFileInfo\\%04x%04x\\", block.language, block.codePage);
+  return std::string(path, static_cast<size_t>(length));
 }
 
+// The magic, each string's full name and its value, each ended by a NUL,
+// and a NUL after the last.
+size_t SerializedSize(const VersionBlock& block, size_t pathLength) {
+  size_t size = sizeof kVersionMagic + 1;
+  for (const auto& [name, value] : block.strings) size += pathLength + name.size() + value.size() + 2;
+  return size;
+}
+
+size_t SerializedSize(const VersionBlock& block) { return SerializedSize(block, StringsPath(block).size()); }
+
 std::string SerializeVersionBlock(const VersionBlock& block) {
-  std::string data(kVersionMagic, sizeof kVersionMagic);
+  const std::string path = StringsPath(block);
+  std::string data;
+  data.reserve(SerializedSize(block, path.size()));
+  data.append(kVersionMagic, sizeof kVersionMagic);
   for (const auto& [name, value] : block.strings) {
-    data += VersionKey(block, name);
+    data += path;
+    data += name;
     data += '\0';
     data += value;
     data += '\0';
@@ -174,7 +190,7 @@ DWORD GetFileVersionInfoSizeA(LPCSTR path, DWORD* handle) {
   if (handle) *handle = 0;
   const auto* version = VersionOfFile(path);
   if (!version) return 0;
-  return static_cast<DWORD>(tavwin::SerializeVersionBlock(**version).size());
+  return static_cast<DWORD>(tavwin::SerializedSize(**version));
 }
 
 BOOL GetFileVersionInfoA(LPCSTR path, DWORD, DWORD length, LPVOID data) {
