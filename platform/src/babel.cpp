@@ -3,6 +3,8 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace babel {
@@ -103,24 +105,37 @@ void ConvertNonAscii(const char* in, size_t left, std::string* out) {
   }
 }
 
+// The end of the run of ASCII bytes from `at`, looked at eight bytes at a
+// time while they last.
+size_t AsciiRunEnd(const std::string& text, size_t at) {
+  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+  const size_t size = text.size();
+  for (uint64_t word = 0; at + sizeof word <= size; at += sizeof word) {
+    std::memcpy(&word, text.data() + at, sizeof word);
+    if (word & kHighBits) break;
+  }
+  while (at < size && IsAscii(text[at])) ++at;
+  return at;
+}
+
 }  // namespace
 
 // ASCII passes through as it is (CP932 holds it unchanged). A malformed
 // sequence never holds an ASCII byte, so converting the runs of other bytes
 // on their own gives what converting the whole text would.
 std::string Utf8ToCp932(const std::string& utf8) {
-  std::string result;
-  result.reserve(utf8.size());
   const size_t size = utf8.size();
-  size_t at = 0;
+  size_t at = AsciiRunEnd(utf8, 0);
+  if (at == size) return utf8;
+  std::string result;
+  result.reserve(size);
+  result.append(utf8, 0, at);
   while (at < size) {
     size_t next = at;
-    while (next < size && IsAscii(utf8[next])) ++next;
-    result.append(utf8, at, next - at);
-    at = next;
     while (next < size && !IsAscii(utf8[next])) ++next;
-    if (next > at) ConvertNonAscii(utf8.data() + at, next - at, &result);
-    at = next;
+    ConvertNonAscii(utf8.data() + at, next - at, &result);
+    at = AsciiRunEnd(utf8, next);
+    result.append(utf8, next, at - next);
   }
   return result;
 }
