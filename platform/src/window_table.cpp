@@ -395,10 +395,10 @@ BOOL IsChild(HWND parent, HWND window) {
 HWND GetDlgItem(HWND dialog, int id) {
   WindowRecord* record = Table().Find(dialog);
   if (!record) return nullptr;
-  for (const tavwin::ChildEntry& child : record->children) {
-    if (static_cast<int>(child.id) == id) return child.handle;
-  }
-  return nullptr;
+  const auto& children = record->children;
+  const auto found = std::find_if(children.begin(), children.end(),
+                                  [id](const tavwin::ChildEntry& child) { return static_cast<int>(child.id) == id; });
+  return found == children.end() ? nullptr : found->handle;
 }
 
 int GetDlgCtrlID(HWND window) {
