@@ -13,14 +13,19 @@ const PTree* FirstChild(const PTree& node, const std::string& key) {
   return nullptr;
 }
 
-PTree* FirstChild(PTree& node, const char* key) {
+PTree* FirstChild(PTree& node, std::string_view key) {
   return const_cast<PTree*>(FirstChild(static_cast<const PTree&>(node), key));
 }
 
-const PTree* FirstChild(const PTree& node, const char* key) {
-  const size_t length = std::strlen(key);
+// Keys of one node often share a length ("name", "text", "data"), so the
+// first character is compared before the rest.
+const PTree* FirstChild(const PTree& node, std::string_view key) {
+  if (key.empty()) return FirstChild(node, std::string());
   for (const auto& child : node) {
-    if (child.first.size() == length && std::memcmp(child.first.data(), key, length) == 0) return &child.second;
+    const std::string& name = child.first;
+    if (name.size() == key.size() && name[0] == key[0] && std::memcmp(name.data(), key.data(), key.size()) == 0) {
+      return &child.second;
+    }
   }
   return nullptr;
 }
@@ -38,7 +43,7 @@ std::string AttributeText(const PTree& node, const char* name, const char* fallb
   return text ? *text : std::string(fallback);
 }
 
-const std::string* FindAttribute(const PTree& node, const char* name) {
+const std::string* FindAttribute(const PTree& node, std::string_view name) {
   const PTree* attributes = Attributes(node);
   const PTree* attribute = attributes ? FirstChild(*attributes, name) : nullptr;
   return attribute ? &attribute->data() : nullptr;

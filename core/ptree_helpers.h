@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -12,14 +13,17 @@ using PTree = boost::property_tree::ptree;
 // The first child with that key, or null.
 const PTree* FirstChild(const PTree& node, const std::string& key);
 PTree* FirstChild(PTree& node, const std::string& key);
-// The same for a key given as a C string, compared without making a copy.
-const PTree* FirstChild(const PTree& node, const char* key);
-PTree* FirstChild(PTree& node, const char* key);
+// The same for a key given as a view, compared without making a copy.
+const PTree* FirstChild(const PTree& node, std::string_view key);
+PTree* FirstChild(PTree& node, std::string_view key);
+// A C string key is measured where it is written, so a literal costs no scan.
+inline const PTree* FirstChild(const PTree& node, const char* key) { return FirstChild(node, std::string_view(key)); }
+inline PTree* FirstChild(PTree& node, const char* key) { return FirstChild(node, std::string_view(key)); }
 // The text of the node's attribute, or the fallback when it is absent.
 std::string AttributeText(const PTree& node, const std::string& name, const std::string& fallback = std::string());
 std::string AttributeText(const PTree& node, const char* name, const char* fallback = "");
 // The node's attribute text itself, or null when it is absent.
-const std::string* FindAttribute(const PTree& node, const char* name);
+const std::string* FindAttribute(const PTree& node, std::string_view name);
 // The attribute node of the node, or null when it has none.
 const PTree* Attributes(const PTree& node);
 // Sets the node's attribute: an existing one keeps its place, a new one goes

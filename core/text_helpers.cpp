@@ -3,6 +3,7 @@
 #include <cstring>
 #include <locale>
 #include <sstream>
+#include <string_view>
 
 #include <tavwin/babel.h>
 
@@ -43,7 +44,7 @@ struct IntegerScan {
   uint64_t magnitude = 0;
 };
 
-IntegerScan ScanInteger(const std::string& text, int base, uint64_t positiveLimit, uint64_t negativeLimit) {
+IntegerScan ScanInteger(std::string_view text, int base, uint64_t positiveLimit, uint64_t negativeLimit) {
   IntegerScan scan;
   size_t at = 0;
   const size_t end = text.size();
@@ -84,7 +85,7 @@ IntegerScan ScanInteger(const std::string& text, int base, uint64_t positiveLimi
 
 // Extraction into an unsigned 32-bit integer: 0 when nothing is read, the
 // largest value on overflow, a negative number wrapped around.
-bool ExtractUnsigned(const std::string& text, int base, uint32_t* value) {
+bool ExtractUnsigned(std::string_view text, int base, uint32_t* value) {
   const IntegerScan scan = ScanInteger(text, base, UINT32_MAX, UINT32_MAX);
   if (!scan.read) {
     *value = 0;
@@ -99,7 +100,7 @@ bool ExtractUnsigned(const std::string& text, int base, uint32_t* value) {
 
 // Extraction into a signed 32-bit integer, which the stream reads as a long
 // and clamps: 0 when nothing is read, the nearest limit when out of range.
-bool ExtractInt(const std::string& text, int base, int32_t* value) {
+bool ExtractInt(std::string_view text, int base, int32_t* value) {
   constexpr uint64_t kLongMagnitude = uint64_t{1} << 63;
   const IntegerScan scan = ScanInteger(text, base, kLongMagnitude - 1, kLongMagnitude);
   bool inRange = scan.read && !scan.overflow;
@@ -129,8 +130,9 @@ float ExtractFloat(const std::string& text) {
   return value;
 }
 
-// The text without the classic locale's white space around it.
-std::string TrimmedText(const std::string& text) {
+// The text without the classic locale's white space around it, as a view
+// into the text, so reading a number copies nothing.
+std::string_view TrimmedText(std::string_view text) {
   size_t first = 0;
   size_t last = text.size();
   while (first < last && IsClassicSpace(text[first])) ++first;
@@ -182,13 +184,13 @@ int32_t NumberTextToInt(const std::string& text) {
 float NumberTextToFloat(const std::string& text) { return ExtractFloat(text); }
 
 int32_t WholeDecimalToInt(const std::string& text, int32_t fallback) {
-  const std::string trimmed = TrimmedText(text);
+  const std::string_view trimmed = TrimmedText(text);
   int32_t value = 0;
   return !trimmed.empty() && ExtractInt(trimmed, 10, &value) ? value : fallback;
 }
 
 uint32_t WholeDecimalToUnsigned(const std::string& text, uint32_t fallback) {
-  const std::string trimmed = TrimmedText(text);
+  const std::string_view trimmed = TrimmedText(text);
   // Extraction would wrap a negative number around.
   if (trimmed.empty() || trimmed[0] == '-') return fallback;
   uint32_t value = 0;
@@ -204,7 +206,7 @@ uint32_t HexFirstTextToUnsigned(const std::string& text) {
 bool IsExactTrueText(const std::string& text) { return text == "true"; }
 
 bool BooleanTextToBool(const std::string& text, bool fallback) {
-  const std::string trimmed = TrimmedText(text);
+  const std::string_view trimmed = TrimmedText(text);
   if (trimmed == "1" || trimmed == "true") return true;
   if (trimmed == "0" || trimmed == "false") return false;
   return fallback;

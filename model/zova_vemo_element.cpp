@@ -24,6 +24,12 @@ void CZOVAVemoElement::ReadChildElement(const std::string& elementName, const PT
 }
 
 void CZOVAVemoElement::ReadChildElements(const PTree& node) {
+  ReadChildElements(node, static_cast<size_t>(CountChildElements(node)));
+}
+
+void CZOVAVemoElement::ReadChildElements(const PTree& node, size_t childCount) {
+  // Room for every child at once instead of a rehash at each growth step.
+  m_children.reserve(m_children.size() + childCount);
   ForEachChildElement(node, [this](const std::string& name, const PTree& child) { ReadChildElement(name, child); });
 }
 
