@@ -13,25 +13,6 @@ const PTree* FirstChild(const PTree& node, const std::string& key) {
   return nullptr;
 }
 
-PTree* FirstChild(PTree& node, std::string_view key) {
-  return const_cast<PTree*>(FirstChild(static_cast<const PTree&>(node), key));
-}
-
-// Keys of one node often share a length ("name", "text", "data"), so the
-// first character is compared before the rest.
-const PTree* FirstChild(const PTree& node, std::string_view key) {
-  if (key.empty()) return FirstChild(node, std::string());
-  for (const auto& child : node) {
-    const std::string& name = child.first;
-    if (name.size() == key.size() && name[0] == key[0] && std::memcmp(name.data(), key.data(), key.size()) == 0) {
-      return &child.second;
-    }
-  }
-  return nullptr;
-}
-
-const PTree* Attributes(const PTree& node) { return FirstChild(node, "<xmlattr>"); }
-
 std::string AttributeText(const PTree& node, const std::string& name, const std::string& fallback) {
   const PTree* attributes = Attributes(node);
   const PTree* attribute = attributes ? FirstChild(*attributes, name) : nullptr;

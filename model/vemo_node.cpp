@@ -16,26 +16,6 @@ std::string ChildText(const PTree& node, const std::string& key, const std::stri
   return child ? child->data() : fallback;
 }
 
-const std::string* ElementAttributes::Find(std::string_view name) const {
-  const PTree* attribute = m_attributes ? FirstChild(*m_attributes, name) : nullptr;
-  return attribute ? &attribute->data() : nullptr;
-}
-
-CString ElementAttributes::Text(std::string_view name, const char* fallback) const {
-  const std::string* text = Find(name);
-  return text ? CString(*text) : CString(fallback);
-}
-
-bool ElementAttributes::Flag(std::string_view name, std::string_view defaultText) const {
-  const std::string* text = Find(name);
-  return (text ? std::string_view(*text) : defaultText) == "true";
-}
-
-int32_t ElementAttributes::Int(std::string_view name, int32_t fallback) const {
-  const std::string* text = Find(name);
-  return text ? WholeDecimalToInt(*text, fallback) : fallback;
-}
-
 CString TextAttribute(const PTree& node, std::string_view name, const char* fallback) {
   return ElementAttributes(node).Text(name, fallback);
 }

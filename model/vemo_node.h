@@ -11,6 +11,7 @@
 #include <tavwin/cstring.h>
 
 #include "core/ptree_helpers.h"
+#include "core/text_helpers.h"
 
 namespace VEMO {
 
@@ -40,11 +41,24 @@ class ElementAttributes {
  public:
   explicit ElementAttributes(const PTree& node) : m_attributes(Attributes(node)) {}
 
+  // Inline like FirstChild, for the names are literals where they are read.
   // The attribute's text, or null when it is absent.
-  const std::string* Find(std::string_view name) const;
-  CString Text(std::string_view name, const char* fallback = "") const;
-  bool Flag(std::string_view name, std::string_view defaultText) const;
-  int32_t Int(std::string_view name, int32_t fallback) const;
+  const std::string* Find(std::string_view name) const {
+    const PTree* attribute = m_attributes ? FirstChild(*m_attributes, name) : nullptr;
+    return attribute ? &attribute->data() : nullptr;
+  }
+  CString Text(std::string_view name, const char* fallback = "") const {
+    const std::string* text = Find(name);
+    return text ? CString(*text) : CString(fallback);
+  }
+  bool Flag(std::string_view name, std::string_view defaultText) const {
+    const std::string* text = Find(name);
+    return (text ? std::string_view(*text) : defaultText) == "true";
+  }
+  int32_t Int(std::string_view name, int32_t fallback) const {
+    const std::string* text = Find(name);
+    return text ? WholeDecimalToInt(*text, fallback) : fallback;
+  }
 
  private:
   const PTree* m_attributes;  // null for a node without attributes
