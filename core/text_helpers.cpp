@@ -9,8 +9,6 @@
 
 namespace {
 
-bool BeginsWithLowerHexPrefix(const std::string& text) { return text.size() >= 2 && text[0] == '0' && text[1] == 'x'; }
-
 // White space of the classic locale.
 bool IsClassicSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r'; }
 
@@ -140,6 +138,22 @@ std::string_view TrimmedText(std::string_view text) {
   return text.substr(first, last - first);
 }
 
+// The number-text rule's hexadecimal form in one pass: a lower-case "0x",
+// then only hexadecimal digits up to the end of the C string (where
+// IsHexNumberText stops too). Their value saturates at the largest one, as
+// extraction does; false, and no value, for any other text.
+bool ReadLowerHexNumber(const std::string& text, uint32_t* value) {
+  const char* digits = text.c_str();
+  if (digits[0] != '0' || digits[1] != 'x' || digits[2] == '\0') return false;
+  uint64_t magnitude = 0;
+  for (digits += 2; *digits; ++digits) {
+    if (!IsAsciiHexDigit(*digits)) return false;
+    if (magnitude <= UINT32_MAX) magnitude = magnitude * 16 + static_cast<uint64_t>(DigitValue(*digits, 16));
+  }
+  *value = magnitude <= UINT32_MAX ? static_cast<uint32_t>(magnitude) : UINT32_MAX;
+  return true;
+}
+
 }  // namespace
 
 bool IsHexNumberText(const char* text) {
@@ -166,16 +180,14 @@ int32_t ParseIntRadix(const std::string& text, int radix) {
 }
 
 uint32_t NumberTextToUnsigned(const std::string& text) {
-  const int base = BeginsWithLowerHexPrefix(text) && IsHexNumberText(text.c_str()) ? 16 : 10;
   uint32_t value = 0;
-  ExtractUnsigned(text, base, &value);
+  if (!ReadLowerHexNumber(text, &value)) ExtractUnsigned(text, 10, &value);
   return value;
 }
 
 int32_t NumberTextToInt(const std::string& text) {
-  if (BeginsWithLowerHexPrefix(text) && IsHexNumberText(text.c_str())) {
-    return static_cast<int32_t>(NumberTextToUnsigned(text));
-  }
+  uint32_t hexValue = 0;
+  if (ReadLowerHexNumber(text, &hexValue)) return static_cast<int32_t>(hexValue);
   int32_t value = 0;
   ExtractInt(text, 10, &value);
   return value;
