@@ -13,20 +13,6 @@ const PTree* FirstChild(const PTree& node, const std::string& key) {
   return nullptr;
 }
 
-PTree* FirstChild(PTree& node, const char* key) {
-  return const_cast<PTree*>(FirstChild(static_cast<const PTree&>(node), key));
-}
-
-const PTree* FirstChild(const PTree& node, const char* key) {
-  const size_t length = std::strlen(key);
-  for (const auto& child : node) {
-    if (child.first.size() == length && std::memcmp(child.first.data(), key, length) == 0) return &child.second;
-  }
-  return nullptr;
-}
-
-const PTree* Attributes(const PTree& node) { return FirstChild(node, "<xmlattr>"); }
-
 std::string AttributeText(const PTree& node, const std::string& name, const std::string& fallback) {
   const PTree* attributes = Attributes(node);
   const PTree* attribute = attributes ? FirstChild(*attributes, name) : nullptr;
@@ -38,7 +24,7 @@ std::string AttributeText(const PTree& node, const char* name, const char* fallb
   return text ? *text : std::string(fallback);
 }
 
-const std::string* FindAttribute(const PTree& node, const char* name) {
+const std::string* FindAttribute(const PTree& node, std::string_view name) {
   const PTree* attributes = Attributes(node);
   const PTree* attribute = attributes ? FirstChild(*attributes, name) : nullptr;
   return attribute ? &attribute->data() : nullptr;

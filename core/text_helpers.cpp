@@ -3,12 +3,11 @@
 #include <cstring>
 #include <locale>
 #include <sstream>
+#include <string_view>
 
 #include <tavwin/babel.h>
 
 namespace {
-
-bool BeginsWithLowerHexPrefix(const std::string& text) { return text.size() >= 2 && text[0] == '0' && text[1] == 'x'; }
 
 // White space of the classic locale.
 bool IsClassicSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r'; }
@@ -43,7 +42,7 @@ struct IntegerScan {
   uint64_t magnitude = 0;
 };
 
-IntegerScan ScanInteger(const std::string& text, int base, uint64_t positiveLimit, uint64_t negativeLimit) {
+IntegerScan ScanInteger(std::string_view text, int base, uint64_t positiveLimit, uint64_t negativeLimit) {
   IntegerScan scan;
   size_t at = 0;
   const size_t end = text.size();
@@ -84,7 +83,7 @@ IntegerScan ScanInteger(const std::string& text, int base, uint64_t positiveLimi
 
 // Extraction into an unsigned 32-bit integer: 0 when nothing is read, the
 // largest value on overflow, a negative number wrapped around.
-bool ExtractUnsigned(const std::string& text, int base, uint32_t* value) {
+bool ExtractUnsigned(std::string_view text, int base, uint32_t* value) {
   const IntegerScan scan = ScanInteger(text, base, UINT32_MAX, UINT32_MAX);
   if (!scan.read) {
     *value = 0;
@@ -99,7 +98,7 @@ bool ExtractUnsigned(const std::string& text, int base, uint32_t* value) {
 
 // Extraction into a signed 32-bit integer, which the stream reads as a long
 // and clamps: 0 when nothing is read, the nearest limit when out of range.
-bool ExtractInt(const std::string& text, int base, int32_t* value) {
+bool ExtractInt(std::string_view text, int base, int32_t* value) {
   constexpr uint64_t kLongMagnitude = uint64_t{1} << 63;
   const IntegerScan scan = ScanInteger(text, base, kLongMagnitude - 1, kLongMagnitude);
   bool inRange = scan.read && !scan.overflow;
@@ -129,13 +128,30 @@ float ExtractFloat(const std::string& text) {
   return value;
 }
 
-// The text without the classic locale's white space around it.
-std::string TrimmedText(const std::string& text) {
+// The text without the classic locale's white space around it, as a view
+// into the text, so reading a number copies nothing.
+std::string_view TrimmedText(std::string_view text) {
   size_t first = 0;
   size_t last = text.size();
   while (first < last && IsClassicSpace(text[first])) ++first;
   while (last > first && IsClassicSpace(text[last - 1])) --last;
   return text.substr(first, last - first);
+}
+
+// The number-text rule's hexadecimal form in one pass: a lower-case "0x",
+// then only hexadecimal digits up to the end of the C string (where
+// IsHexNumberText stops too). Their value saturates at the largest one, as
+// extraction does; false, and no value, for any other text.
+bool ReadLowerHexNumber(const std::string& text, uint32_t* value) {
+  const char* digits = text.c_str();
+  if (digits[0] != '0' || digits[1] != 'x' || digits[2] == '\0') return false;
+  uint64_t magnitude = 0;
+  for (digits += 2; *digits; ++digits) {
+    if (!IsAsciiHexDigit(*digits)) return false;
+    if (magnitude <= UINT32_MAX) magnitude = magnitude * 16 + static_cast<uint64_t>(DigitValue(*digits, 16));
+  }
+  *value = magnitude <= UINT32_MAX ? static_cast<uint32_t>(magnitude) : UINT32_MAX;
+  return true;
 }
 
 }  // namespace
@@ -164,16 +180,14 @@ int32_t ParseIntRadix(const std::string& text, int radix) {
 }
 
 uint32_t NumberTextToUnsigned(const std::string& text) {
-  const int base = BeginsWithLowerHexPrefix(text) && IsHexNumberText(text.c_str()) ? 16 : 10;
   uint32_t value = 0;
-  ExtractUnsigned(text, base, &value);
+  if (!ReadLowerHexNumber(text, &value)) ExtractUnsigned(text, 10, &value);
   return value;
 }
 
 int32_t NumberTextToInt(const std::string& text) {
-  if (BeginsWithLowerHexPrefix(text) && IsHexNumberText(text.c_str())) {
-    return static_cast<int32_t>(NumberTextToUnsigned(text));
-  }
+  uint32_t hexValue = 0;
+  if (ReadLowerHexNumber(text, &hexValue)) return static_cast<int32_t>(hexValue);
   int32_t value = 0;
   ExtractInt(text, 10, &value);
   return value;
@@ -182,13 +196,13 @@ int32_t NumberTextToInt(const std::string& text) {
 float NumberTextToFloat(const std::string& text) { return ExtractFloat(text); }
 
 int32_t WholeDecimalToInt(const std::string& text, int32_t fallback) {
-  const std::string trimmed = TrimmedText(text);
+  const std::string_view trimmed = TrimmedText(text);
   int32_t value = 0;
   return !trimmed.empty() && ExtractInt(trimmed, 10, &value) ? value : fallback;
 }
 
 uint32_t WholeDecimalToUnsigned(const std::string& text, uint32_t fallback) {
-  const std::string trimmed = TrimmedText(text);
+  const std::string_view trimmed = TrimmedText(text);
   // Extraction would wrap a negative number around.
   if (trimmed.empty() || trimmed[0] == '-') return fallback;
   uint32_t value = 0;
@@ -204,7 +218,7 @@ uint32_t HexFirstTextToUnsigned(const std::string& text) {
 bool IsExactTrueText(const std::string& text) { return text == "true"; }
 
 bool BooleanTextToBool(const std::string& text, bool fallback) {
-  const std::string trimmed = TrimmedText(text);
+  const std::string_view trimmed = TrimmedText(text);
   if (trimmed == "1" || trimmed == "true") return true;
   if (trimmed == "0" || trimmed == "false") return false;
   return fallback;

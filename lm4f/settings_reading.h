@@ -31,6 +31,7 @@ void RunSettingsRead(bool reportFrameworkErrors, Body body) {
 // target (the first of a name wins; a refused one is deleted).
 template <typename Create>
 void ReadConfigurationElements(VEMO::CZOVAVemoElement& target, const PTree& section, Create create) {
+  target.m_children.reserve(target.m_children.size() + static_cast<size_t>(VEMO::CountChildElements(section)));
   VEMO::ForEachChildElement(section, [&](const std::string& elementName, const PTree& child) {
     std::unique_ptr<VEMO::CZOVAVemoElement> element = create(elementName, child);
     if (!element) return;

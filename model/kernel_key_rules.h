@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <tavwin/cstring.h>
 
@@ -18,8 +19,10 @@ namespace Kernel {
 
 template <typename Object>
 struct KernelKeyRule {
-  const char* vemoKey;        // null: the VEMO form does not set the field
-  const char* definitionKey;  // null: the definition form does not set it
+  // Views, so that a key's length is known with the table and most names
+  // are told apart by it alone.
+  std::string_view vemoKey;        // empty: the VEMO form does not set the field
+  std::string_view definitionKey;  // empty: the definition form does not set it
   void (*apply)(Object& object, const PTree& child);
 };
 
@@ -27,8 +30,8 @@ template <typename Object, size_t N>
 void ApplyKeyRules(Object& object, const PTree& node, bool definitionForm, const KernelKeyRule<Object> (&rules)[N]) {
   VEMO::ForEachChildElement(node, [&](const std::string& name, const PTree& child) {
     for (const KernelKeyRule<Object>& rule : rules) {
-      const char* key = definitionForm ? rule.definitionKey : rule.vemoKey;
-      if (key && name == key) {
+      const std::string_view key = definitionForm ? rule.definitionKey : rule.vemoKey;
+      if (!key.empty() && name == key) {
         rule.apply(object, child);
         return;
       }

@@ -26,12 +26,14 @@ struct FactoryEntry {
   std::unique_ptr<CZOVAVemoElement> (*create)();
 };
 
+// No two names are equal without regard to case, so the order only sets how
+// soon a name is found: the most frequent elements of definition files first.
 constexpr FactoryEntry kFactory[] = {
-    {"Category", Make<CZOVAVemoCategory>},   {"SubCategory", Make<CZOVAVemoCategory>},
-    {"Parameter", Make<CZOVAVemoParameter>}, {"SpinBox", Make<CZOVAVemoSpinBox>},
-    {"TextBox", Make<CZOVAVemoTextBox>},     {"RadioButton", Make<CZOVAVemoRadioButton>},
-    {"CheckBox", Make<CZOVAVemoCheckBox>},   {"ComboBox", Make<CZOVAVemoComboBox>},
-    {"Other", Make<CZOVAVemoOther>},         {"Range", Make<CZOVAVemoRange>},
+    {"Parameter", Make<CZOVAVemoParameter>}, {"ComboBox", Make<CZOVAVemoComboBox>},
+    {"SpinBox", Make<CZOVAVemoSpinBox>},     {"CheckBox", Make<CZOVAVemoCheckBox>},
+    {"Category", Make<CZOVAVemoCategory>},   {"RadioButton", Make<CZOVAVemoRadioButton>},
+    {"TextBox", Make<CZOVAVemoTextBox>},     {"SubCategory", Make<CZOVAVemoCategory>},
+    {"Range", Make<CZOVAVemoRange>},         {"Other", Make<CZOVAVemoOther>},
 };
 
 char FoldAsciiCase(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
@@ -46,18 +48,28 @@ bool EqualsIgnoringCase(const std::string& text, std::string_view name) {
   return true;
 }
 
+// The entry of the name: the files write the names as the grammar does, so
+// an exact match is tried first and the case is folded only without one.
+const FactoryEntry* FindFactoryEntry(const std::string& elementName) {
+  for (const FactoryEntry& entry : kFactory) {
+    if (elementName == entry.elementName) return &entry;
+  }
+  for (const FactoryEntry& entry : kFactory) {
+    if (EqualsIgnoringCase(elementName, entry.elementName)) return &entry;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<CZOVAVemoElement> CreateVemoElement(const std::string& elementName) {
-  for (const FactoryEntry& entry : kFactory) {
-    if (!EqualsIgnoringCase(elementName, entry.elementName)) continue;
-    try {
-      return entry.create();
-    } catch (const std::bad_alloc&) {
-      return nullptr;
-    }
+  const FactoryEntry* entry = FindFactoryEntry(elementName);
+  if (!entry) return nullptr;
+  try {
+    return entry->create();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
   }
-  return nullptr;
 }
 
 }  // namespace VEMO

@@ -16,20 +16,16 @@ std::string ChildText(const PTree& node, const std::string& key, const std::stri
   return child ? child->data() : fallback;
 }
 
-CString TextAttribute(const PTree& node, const char* name, const char* fallback) {
-  const std::string* text = FindAttribute(node, name);
-  return text ? CString(*text) : CString(fallback);
+CString TextAttribute(const PTree& node, std::string_view name, const char* fallback) {
+  return ElementAttributes(node).Text(name, fallback);
 }
 
-bool FlagAttribute(const PTree& node, const char* name, const char* defaultText) {
-  const std::string* text = FindAttribute(node, name);
-  return text ? IsExactTrueText(*text) : IsExactTrueText(defaultText);
+bool FlagAttribute(const PTree& node, std::string_view name, std::string_view defaultText) {
+  return ElementAttributes(node).Flag(name, defaultText);
 }
 
-int32_t IntAttribute(const PTree& node, const char* name, int32_t fallback) {
-  static const std::string kAbsent;
-  const std::string* text = FindAttribute(node, name);
-  return WholeDecimalToInt(text ? *text : kAbsent, fallback);
+int32_t IntAttribute(const PTree& node, std::string_view name, int32_t fallback) {
+  return ElementAttributes(node).Int(name, fallback);
 }
 
 }  // namespace VEMO

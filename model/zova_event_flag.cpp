@@ -10,9 +10,11 @@ namespace {
 // form takes any hexadecimal text as hexadecimal, "0x" or not.
 const KernelKeyRule<CZOVAEventFlag> kEventFlagRules[] = {
     {"CFG_FLGATR", "attribute", [](CZOVAEventFlag& flag, const PTree& c) { flag.attribute = UnsignedValue(c, 0) & 7; }},
-    {"CFG_IFLGPTN", nullptr,
+    {"CFG_IFLGPTN",
+     {},
      [](CZOVAEventFlag& flag, const PTree& c) { flag.initial_pattern = NumberTextToUnsigned(c.data()); }},
-    {nullptr, "pattern",
+    {{},
+     "pattern",
      [](CZOVAEventFlag& flag, const PTree& c) { flag.initial_pattern = HexFirstTextToUnsigned(c.data()); }},
 };
 

@@ -8,8 +8,8 @@ namespace {
 
 const KernelKeyRule<CZOVAIsr> kIsrRules[] = {
     {"CFG_ISR", "service_routine", [](CZOVAIsr& isr, const PTree& c) { isr.service_routine = TextValue(c); }},
-    {"CFG_ISRATR", nullptr, [](CZOVAIsr& isr, const PTree& c) { isr.attribute = UnsignedValue(c, 0); }},
-    {"CFG_ISRATR_USR", nullptr, [](CZOVAIsr& isr, const PTree& c) { isr.user_attribute = UnsignedValue(c, 0); }},
+    {"CFG_ISRATR", {}, [](CZOVAIsr& isr, const PTree& c) { isr.attribute = UnsignedValue(c, 0); }},
+    {"CFG_ISRATR_USR", {}, [](CZOVAIsr& isr, const PTree& c) { isr.user_attribute = UnsignedValue(c, 0); }},
     {"CFG_ISREXINF", "extended_info", [](CZOVAIsr& isr, const PTree& c) { isr.extended_info = TextValue(c); }},
     {"CFG_ISRINTNO", "interrupt_number",
      [](CZOVAIsr& isr, const PTree& c) { isr.interrupt_number = UnsignedValue(c, CZOVAIsr::kDefaultInterruptNumber); }},

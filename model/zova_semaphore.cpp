@@ -14,11 +14,12 @@ void ReadCounter(CZOVASemaphore& semaphore, const PTree& counter) {
 }
 
 const KernelKeyRule<CZOVASemaphore> kSemaphoreRules[] = {
-    {"CFG_ISEMCNT", nullptr, [](CZOVASemaphore& sem, const PTree& c) { sem.initial_count = UnsignedValue(c, 0); }},
-    {"CFG_MAXSEM", nullptr,
+    {"CFG_ISEMCNT", {}, [](CZOVASemaphore& sem, const PTree& c) { sem.initial_count = UnsignedValue(c, 0); }},
+    {"CFG_MAXSEM",
+     {},
      [](CZOVASemaphore& sem, const PTree& c) { sem.max_count = UnsignedValue(c, CZOVASemaphore::kDefaultMaxCount); }},
     {"CFG_SEMATR", "attribute", [](CZOVASemaphore& sem, const PTree& c) { sem.attribute = UnsignedValue(c, 0); }},
-    {nullptr, "counter", ReadCounter},
+    {{}, "counter", ReadCounter},
 };
 
 }  // namespace

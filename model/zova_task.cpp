@@ -25,14 +25,14 @@ const KernelKeyRule<CZOVATask> kTaskRules[] = {
     {"CFG_TSKEXINF", "extended_info", [](CZOVATask& task, const PTree& c) { task.extended_info = TextValue(c); }},
     {"CFG_TSKATR", "attribute",
      [](CZOVATask& task, const PTree& c) { SplitAttribute(task, UnsignedValue(c, CZOVATask::kDefaultAttribute)); }},
-    {"CFG_TSKATR_USR", nullptr, [](CZOVATask& task, const PTree& c) { task.user_attribute = UnsignedValue(c, 0); }},
+    {"CFG_TSKATR_USR", {}, [](CZOVATask& task, const PTree& c) { task.user_attribute = UnsignedValue(c, 0); }},
     {"CFG_STKSZ", "local_stack_size",
      [](CZOVATask& task, const PTree& c) { task.stack_size = UnsignedValue(c, CZOVATask::kDefaultStackSize); }},
-    {"CFG_SSTKID", nullptr, [](CZOVATask& task, const PTree& c) { task.shared_stack_id = TextValue(c); }},
-    {"CFG_USESSTK", nullptr, [](CZOVATask& task, const PTree& c) { task.use_shared_stack = BooleanValue(c); }},
-    {"CFG_TSK_USEPRIV", nullptr, [](CZOVATask& task, const PTree& c) { task.use_privilege = BooleanValue(c); }},
-    {"CFG_TSK_PRIVSEC", nullptr, [](CZOVATask& task, const PTree& c) { task.privileged_section = TextValue(c); }},
-    {nullptr, "shared_stack", ReadSharedStack},
+    {"CFG_SSTKID", {}, [](CZOVATask& task, const PTree& c) { task.shared_stack_id = TextValue(c); }},
+    {"CFG_USESSTK", {}, [](CZOVATask& task, const PTree& c) { task.use_shared_stack = BooleanValue(c); }},
+    {"CFG_TSK_USEPRIV", {}, [](CZOVATask& task, const PTree& c) { task.use_privilege = BooleanValue(c); }},
+    {"CFG_TSK_PRIVSEC", {}, [](CZOVATask& task, const PTree& c) { task.privileged_section = TextValue(c); }},
+    {{}, "shared_stack", ReadSharedStack},
 };
 
 }  // namespace

@@ -14,11 +14,12 @@ CZOVAVemoButton::CZOVAVemoButton(const char* defaultName, const char* defaultDat
 
 void CZOVAVemoButton::Read(const PTree& node, CZOVAVemoElement* parent) {
   m_parent = parent;
-  m_name = TextAttribute(node, "name", m_defaultName);
-  m_enable = FlagAttribute(node, "enable", "true");
-  m_text = TextAttribute(node, "text");
-  m_checked = FlagAttribute(node, "checked", "false");
-  m_value = TextAttribute(node, "data", m_defaultData);
+  const ElementAttributes attributes(node);
+  m_name = attributes.Text("name", m_defaultName);
+  m_enable = attributes.Flag("enable", "true");
+  m_text = attributes.Text("text");
+  m_checked = attributes.Flag("checked", "false");
+  m_value = attributes.Text("data", m_defaultData);
 }
 
 void ApplyButtonElement(CWnd& button, const CZOVAVemoButton& element) {

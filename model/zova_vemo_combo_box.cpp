@@ -1,5 +1,7 @@
 #include "model/zova_vemo_combo_box.h"
 
+#include <string_view>
+
 #include <algorithm>
 
 #include <tavwin/control_messages.h>
@@ -9,16 +11,16 @@
 #include "model/vemo_node.h"
 
 namespace VEMO {
+
+using namespace std::string_view_literals;
 namespace {
 
 // An Item element: its text in CP932, its data as written ("0" without one).
 VemoComboItem ReadItem(const PTree& item) {
   VemoComboItem result;
-  const PTree* attributes = Attributes(item);
-  const PTree* text = attributes ? FirstChild(*attributes, "text") : nullptr;
-  const PTree* data = attributes ? FirstChild(*attributes, "data") : nullptr;
-  if (text) result.text = Utf8ToCp932(text->data());
-  if (data) result.data = data->data();
+  const ElementAttributes attributes(item);
+  if (const std::string* text = attributes.Find("text")) result.text = Utf8ToCp932(*text);
+  if (const std::string* data = attributes.Find("data")) result.data = *data;
   return result;
 }
 
@@ -26,15 +28,16 @@ VemoComboItem ReadItem(const PTree& item) {
 
 void CZOVAVemoComboBox::Read(const PTree& node, CZOVAVemoElement* parent) {
   m_parent = parent;
-  m_name = TextAttribute(node, "name", kDefaultName);
-  m_enable = FlagAttribute(node, "enable", "true");
-  m_selectedIndex = IntAttribute(node, "selectedindex", 0);
+  const ElementAttributes attributes(node);
+  m_name = attributes.Text("name", kDefaultName);
+  m_enable = attributes.Flag("enable", "true");
+  m_selectedIndex = attributes.Int("selectedindex", 0);
   m_items.clear();
   size_t itemCount = 0;
-  ForEachChildElement(node, [&itemCount](const std::string& name, const PTree&) { itemCount += name == "Item"; });
+  ForEachChildElement(node, [&itemCount](const std::string& name, const PTree&) { itemCount += name == "Item"sv; });
   m_items.reserve(itemCount > 0 ? itemCount : 1);
   ForEachChildElement(node, [this](const std::string& name, const PTree& child) {
-    if (name == "Item") m_items.push_back(ReadItem(child));
+    if (name == "Item"sv) m_items.push_back(ReadItem(child));
   });
   if (m_items.empty()) m_items.push_back(VemoComboItem());
 }

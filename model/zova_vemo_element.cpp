@@ -1,5 +1,7 @@
 #include "model/zova_vemo_element.h"
 
+#include <string_view>
+
 #include "core/text_helpers.h"
 #include "model/vemo_element_factory.h"
 #include "model/vemo_node.h"
@@ -24,6 +26,12 @@ void CZOVAVemoElement::ReadChildElement(const std::string& elementName, const PT
 }
 
 void CZOVAVemoElement::ReadChildElements(const PTree& node) {
+  ReadChildElements(node, static_cast<size_t>(CountChildElements(node)));
+}
+
+void CZOVAVemoElement::ReadChildElements(const PTree& node, size_t childCount) {
+  // Room for every child at once instead of a rehash at each growth step.
+  m_children.reserve(m_children.size() + childCount);
   ForEachChildElement(node, [this](const std::string& name, const PTree& child) { ReadChildElement(name, child); });
 }
 
@@ -35,8 +43,22 @@ void CZOVAVemoElement::AdoptChild(std::unique_ptr<CZOVAVemoElement> element, con
   AddChild(name, std::move(element));
 }
 
+namespace {
+
+// A parameter holds a few controls: comparing their names costs less than
+// building a key of the name and hashing it.
+constexpr size_t kComparedChildrenLimit = 4;
+
+}  // namespace
+
 const CZOVAVemoElement* GetChildElement(const CZOVAVemoElement* element, const char* name) {
-  return element ? GetChildElement(element, CString(name)) : nullptr;
+  if (!element) return nullptr;
+  if (element->m_children.size() > kComparedChildrenLimit) return GetChildElement(element, CString(name));
+  const std::string_view wanted(name ? name : "");
+  for (const auto& [childName, child] : element->m_children) {
+    if (childName.str() == wanted) return child.get();
+  }
+  return nullptr;
 }
 
 const CZOVAVemoElement* GetChildElement(const CZOVAVemoElement* element, const CString& name) {

@@ -4,6 +4,7 @@
 // and asks an element for its kind with the As... operations.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -71,6 +72,8 @@ class CZOVAVemoElement {
   void ReadChildElement(const std::string& elementName, const PTree& child);
   // The same for every child element of the node, in document order.
   void ReadChildElements(const PTree& node);
+  // The same when the caller has counted the node's child elements already.
+  void ReadChildElements(const PTree& node, size_t childCount);
   // Reads the element from the child node with this one as its parent and
   // keeps it unless its name is taken (the first of a name wins). The
   // element stays owned while it reads, so a failing Read leaks nothing.

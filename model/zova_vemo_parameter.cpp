@@ -6,12 +6,14 @@ namespace VEMO {
 
 void CZOVAVemoParameter::Read(const PTree& node, CZOVAVemoElement* parent) {
   m_parent = parent;
-  m_name = TextAttribute(node, "symbol");
-  m_alias = TextAttribute(node, "alias");
-  if (CountChildElements(node) == 0) {
+  const ElementAttributes attributes(node);
+  m_name = attributes.Text("symbol");
+  m_alias = attributes.Text("alias");
+  const int childCount = CountChildElements(node);
+  if (childCount == 0) {
     m_value = CString(node.data());
   } else {
-    ReadChildElements(node);
+    ReadChildElements(node, static_cast<size_t>(childCount));
   }
 }
 

@@ -6,9 +6,10 @@ namespace VEMO {
 
 void CZOVAVemoRange::Read(const PTree& node, CZOVAVemoElement* parent) {
   m_parent = parent;
-  m_name = TextAttribute(node, "name");
-  m_lower = IntAttribute(node, "lower", 0);
-  m_upper = IntAttribute(node, "upper", 0);
+  const ElementAttributes attributes(node);
+  m_name = attributes.Text("name");
+  m_lower = attributes.Int("lower", 0);
+  m_upper = attributes.Int("upper", 0);
 }
 
 }  // namespace VEMO

@@ -1,5 +1,7 @@
 #include "model/zova_vemo_spin_box.h"
 
+#include <string_view>
+
 #include <charconv>
 
 #include <tavwin/control_messages.h>
@@ -8,13 +10,16 @@
 #include "model/vemo_node.h"
 
 namespace VEMO {
+
+using namespace std::string_view_literals;
 namespace {
 
 // The two numbers go to the up-down control as they are, so a negative one
 // keeps its 32-bit pattern.
 VemoSpinAccel ReadAccel(const PTree& node) {
-  return VemoSpinAccel{static_cast<uint32_t>(IntAttribute(node, "sec", VemoSpinAccel::kDefaultSec)),
-                       static_cast<uint32_t>(IntAttribute(node, "inc", VemoSpinAccel::kDefaultInc))};
+  const ElementAttributes attributes(node);
+  return VemoSpinAccel{static_cast<uint32_t>(attributes.Int("sec", VemoSpinAccel::kDefaultSec)),
+                       static_cast<uint32_t>(attributes.Int("inc", VemoSpinAccel::kDefaultInc))};
 }
 
 WPARAM SignedWParam(int32_t value) { return static_cast<WPARAM>(static_cast<INT_PTR>(value)); }
@@ -23,19 +28,20 @@ WPARAM SignedWParam(int32_t value) { return static_cast<WPARAM>(static_cast<INT_
 
 void CZOVAVemoSpinBox::Read(const PTree& node, CZOVAVemoElement* parent) {
   m_parent = parent;
-  m_name = TextAttribute(node, "name", kDefaultName);
-  m_enable = FlagAttribute(node, "enable", "true");
-  m_lower = IntAttribute(node, "lower", 0);
-  m_upper = IntAttribute(node, "upper", kDefaultUpper);
-  m_pos = IntAttribute(node, "pos", 0);
-  m_base = IntAttribute(node, "base", kDefaultBase);
+  const ElementAttributes attributes(node);
+  m_name = attributes.Text("name", kDefaultName);
+  m_enable = attributes.Flag("enable", "true");
+  m_lower = attributes.Int("lower", 0);
+  m_upper = attributes.Int("upper", kDefaultUpper);
+  m_pos = attributes.Int("pos", 0);
+  m_base = attributes.Int("base", kDefaultBase);
   m_accelerators.clear();
   // One allocation for the list: every Accel, or the default step alone.
   size_t accelCount = 0;
-  ForEachChildElement(node, [&accelCount](const std::string& name, const PTree&) { accelCount += name == "Accel"; });
+  ForEachChildElement(node, [&accelCount](const std::string& name, const PTree&) { accelCount += name == "Accel"sv; });
   m_accelerators.reserve(accelCount > 0 ? accelCount : 1);
   ForEachChildElement(node, [this](const std::string& name, const PTree& child) {
-    if (name == "Accel") m_accelerators.push_back(ReadAccel(child));
+    if (name == "Accel"sv) m_accelerators.push_back(ReadAccel(child));
   });
   if (m_accelerators.empty()) m_accelerators.push_back(VemoSpinAccel());
 }

@@ -6,9 +6,10 @@ namespace VEMO {
 
 void CZOVAVemoTextBox::Read(const PTree& node, CZOVAVemoElement* parent) {
   m_parent = parent;
-  m_name = TextAttribute(node, "name", kDefaultName);
-  m_enable = FlagAttribute(node, "enable", "true");
-  m_text = TextAttribute(node, "text");
+  const ElementAttributes attributes(node);
+  m_name = attributes.Text("name", kDefaultName);
+  m_enable = attributes.Flag("enable", "true");
+  m_text = attributes.Text("text");
 }
 
 }  // namespace VEMO

@@ -105,6 +105,19 @@ TEST_F(XmlReaderTest, FirstChildOfANameWins) {
   EXPECT_EQ(AttributeText(*root, "absent", "fallback"), "fallback");
 }
 
+TEST_F(XmlReaderTest, KeysOfOneLengthAndFirstCharacterAreToldApartByTheRest) {
+  std::string error;
+  ASSERT_TRUE(Read("k.xml", R"(<r><nab a="1"/><nac a="2"/><cab a="3"/><n a="4"/></r>)", &error));
+  const PTree* root = FirstChild(reader->m_tree, "r");
+  const std::string key = "nac";
+  EXPECT_EQ(AttributeText(*FirstChild(*root, key), "a"), "2");
+  EXPECT_EQ(AttributeText(*FirstChild(*root, std::string_view("cab")), "a"), "3");
+  EXPECT_EQ(AttributeText(*FirstChild(*root, "n"), "a"), "4");
+  EXPECT_EQ(FirstChild(*root, "nad"), nullptr);
+  EXPECT_EQ(FirstChild(*root, "na"), nullptr);
+  EXPECT_EQ(FirstChild(*root, ""), nullptr) << "no element has an empty name";
+}
+
 }  // namespace
 
 namespace {

@@ -162,6 +162,20 @@ TEST(VemoControlsTest, ComboBoxItemsInCp932) {
   EXPECT_EQ(ReadControl<CZOVAVemoComboBox>(R"(<ComboBox selectedindex="1.5"/>)")->m_selectedIndex, 0);
 }
 
+TEST(VemoControlsTest, AttributesSharingALengthEachKeepTheirOwnText) {
+  // name, text and data have one length; enable and lower, upper and pos
+  // neither share their first character nor are absent.
+  const auto radio = ReadControl<CZOVAVemoRadioButton>(R"(<RadioButton data="d" text="t" name="n" nam="x"/>)");
+  EXPECT_EQ(radio->GetName(), "n");
+  EXPECT_EQ(radio->m_text, "t");
+  EXPECT_EQ(radio->m_value, "d");
+  const auto spin = ReadControl<CZOVAVemoSpinBox>(R"(<SpinBox upper="9" pos="3" base="16" lower="1" uppe="7"/>)");
+  EXPECT_EQ(spin->m_lower, 1);
+  EXPECT_EQ(spin->m_upper, 9);
+  EXPECT_EQ(spin->m_pos, 3);
+  EXPECT_EQ(spin->m_base, 16);
+}
+
 TEST(VemoControlsTest, ItemLookupsFindTheFirstMatch) {
   const auto combo = ReadControl<CZOVAVemoComboBox>(
       R"(<ComboBox><Item text="Hex" data="0x20"/><Item text="Dec" data="32"/><Item text="Word" data="abc"/>)"

@@ -3,6 +3,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <tavwin/message_box.h>
@@ -185,6 +186,24 @@ TEST(VemoElementTest, AddChildRefusesATakenName) {
   EXPECT_FALSE(category.AddChild("x", std::make_unique<CZOVAVemoOther>()));
   EXPECT_EQ(GetChildElement(&category, "x"), kept);
   EXPECT_EQ(category.m_children.size(), 1u);
+}
+
+TEST(VemoElementTest, LookupsAnswerAlikeForFewAndManyChildren) {
+  for (int count = 1; count <= 8; ++count) {
+    SCOPED_TRACE(count);
+    CZOVAVemoCategory parent;
+    std::vector<std::string> names{""};
+    for (int i = 1; i < count; ++i) names.push_back("IDC_CONTROL_NUMBER_" + std::to_string(i));
+    for (const std::string& name : names) ASSERT_TRUE(parent.AddChild(name, std::make_unique<CZOVAVemoOther>()));
+    for (const std::string& name : names) {
+      EXPECT_EQ(GetChildElement(&parent, name.c_str()), parent.m_children.at(name).get()) << name;
+    }
+    EXPECT_EQ(GetChildElement(&parent, static_cast<const char*>(nullptr)), parent.m_children.at("").get())
+        << "a null name is the empty one";
+    EXPECT_EQ(GetChildElement(&parent, "IDC_CONTROL_NUMBER_"), nullptr);
+    EXPECT_EQ(GetChildElement(&parent, "IDC_CONTROL_NUMBER_10"), nullptr);
+    EXPECT_EQ(GetChildElement(&parent, "idc_control_number_1"), nullptr);
+  }
 }
 
 // An element whose Read fails part way.
