@@ -54,13 +54,21 @@ uint32_t ItemDataToULong(const VemoComboItem& item) { return NumberTextToUnsigne
 
 float ItemDataToFloat(const VemoComboItem& item) { return NumberTextToFloat(item.data.str()); }
 
-void FillComboBox(CWnd& comboBox, const CZOVAVemoComboBox& element, bool setItemData) {
+void FillComboBox(CWnd& comboBox, const CZOVAVemoComboBox& element, bool setItemData, std::vector<uint32_t>* itemData) {
   comboBox.EnableWindow(element.m_enable);
   comboBox.SendMessage(CB_RESETCONTENT);
+  if (itemData) {
+    itemData->clear();
+    itemData->reserve(element.m_items.size());
+  }
   WPARAM index = 0;
   for (const VemoComboItem& item : element.m_items) {
     comboBox.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.text.GetString()));
-    if (setItemData) comboBox.SendMessage(CB_SETITEMDATA, index, static_cast<LPARAM>(ItemDataToULong(item)));
+    if (setItemData || itemData) {
+      const uint32_t data = ItemDataToULong(item);
+      if (setItemData) comboBox.SendMessage(CB_SETITEMDATA, index, static_cast<LPARAM>(data));
+      if (itemData) itemData->push_back(data);
+    }
     ++index;
   }
   if (comboBox.SendMessage(CB_GETCOUNT) > 0) {

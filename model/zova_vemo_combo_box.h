@@ -47,7 +47,10 @@ float ItemDataToFloat(const VemoComboItem& item);
 // Fills the combo box with the items in order (with their running index's
 // item data ItemDataToULong when setItemData is set), enables it by the
 // element's flag and selects the element's selected index as it is, even
-// beyond the last item.
-void FillComboBox(CWnd& comboBox, const CZOVAVemoComboBox& element, bool setItemData);
+// beyond the last item. With itemData, that list receives each item's
+// ItemDataToULong in order, so that its caller finds an entry by its data
+// without asking the combo box.
+void FillComboBox(CWnd& comboBox, const CZOVAVemoComboBox& element, bool setItemData,
+                  std::vector<uint32_t>* itemData = nullptr);
 
 }  // namespace VEMO

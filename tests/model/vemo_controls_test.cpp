@@ -299,6 +299,25 @@ TEST_F(ControlMessagesTest, FillComboBoxWithTheDefaultItemAndADisabledElement) {
   EXPECT_FALSE(control.IsWindowEnabled());
 }
 
+TEST_F(ControlMessagesTest, FillComboBoxRecordsTheItemDataItSetsWithTheSameMessages) {
+  const auto combo = ReadControl<CZOVAVemoComboBox>(
+      R"(<ComboBox selectedindex="1"><Item text="a" data="0x82"/><Item text="b" data="-1"/><Item text="c"/></ComboBox>)");
+  std::vector<uint32_t> data{7, 7, 7, 7};
+  FillComboBox(control, *combo, true, &data);
+  EXPECT_EQ(data, (std::vector<uint32_t>{0x82, 0xFFFFFFFF, 0})) << "the earlier contents go";
+  EXPECT_EQ(g_sent, (std::vector<std::string>{
+                        "control: CB_RESETCONTENT", "control: CB_ADDSTRING a", "control: CB_SETITEMDATA 0 130",
+                        "control: CB_ADDSTRING b", "control: CB_SETITEMDATA 1 4294967295", "control: CB_ADDSTRING c",
+                        "control: CB_SETITEMDATA 2 0", "control: CB_GETCOUNT", "control: CB_SETCURSEL 1"}));
+
+  g_sent.clear();
+  FillComboBox(control, *combo, false, &data);
+  EXPECT_EQ(data, (std::vector<uint32_t>{0x82, 0xFFFFFFFF, 0})) << "recorded without being set";
+  EXPECT_EQ(g_sent,
+            (std::vector<std::string>{"control: CB_RESETCONTENT", "control: CB_ADDSTRING a", "control: CB_ADDSTRING b",
+                                      "control: CB_ADDSTRING c", "control: CB_GETCOUNT", "control: CB_SETCURSEL 1"}));
+}
+
 TEST_F(ControlMessagesTest, ApplyButtonElementSetsEnableAndCheckButNotTheText) {
   ApplyButtonElement(control, *ReadControl<CZOVAVemoCheckBox>(R"(<CheckBox checked="true" text="Use"/>)"));
   ApplyButtonElement(buddy, *ReadControl<CZOVAVemoRadioButton>(R"(<RadioButton enable="false" text="Off"/>)"));
