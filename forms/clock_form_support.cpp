@@ -1,5 +1,6 @@
 #include "forms/clock_form_support.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -141,9 +142,9 @@ uint32_t ReadUnsignedText(const CWnd& window) {
 }
 
 void ShowFrequency(CWnd& window, uint32_t hertz) {
-  CString text;
-  text.Format("%lu", static_cast<unsigned long>(hertz));
-  window.SetWindowText(text);
+  char digits[16];
+  *std::to_chars(digits, digits + sizeof digits - 1, hertz).ptr = '\0';
+  window.SetWindowText(digits);
 }
 
 void ShowRangeUpper(CZOVApDocument* document, const char* range, std::initializer_list<CWnd*> statics) {
