@@ -167,8 +167,13 @@ void CPageGPIOPort::InitPin(int pin, const VEMO::CZOVAVemoComboBox* modeItems,
   PinControls& controls = m_pins[pin];
   const CString name = FormatPortName(m_portIndex, PortNameForm::kPinName, pin);
   controls.label.SetWindowText(name);
-  // Every mode list holds the same items: the first fill records their data.
-  if (modeItems) VEMO::FillComboBox(controls.mode, *modeItems, true, m_modeData.empty() ? &m_modeData : nullptr);
+  // Every mode list holds the same items: the first fill records their data
+  // and the others take it.
+  if (modeItems && m_modeData.empty()) {
+    VEMO::FillComboBox(controls.mode, *modeItems, true, &m_modeData);
+  } else if (modeItems) {
+    VEMO::FillComboBox(controls.mode, *modeItems, m_modeData);
+  }
   m_shown[pin] = false;
   const CString parameter = "CFG_" + name;
   const CString control = "IDC_CMB_MUX" + GUI::IntToDecimalString(pin);

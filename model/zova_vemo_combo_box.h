@@ -52,5 +52,10 @@ float ItemDataToFloat(const VemoComboItem& item);
 // without asking the combo box.
 void FillComboBox(CWnd& comboBox, const CZOVAVemoComboBox& element, bool setItemData,
                   std::vector<uint32_t>* itemData = nullptr);
+// The same with item data, with the item data given in the items' order as
+// an earlier fill of the element recorded it, so that lists that share
+// their items do not read each item's data again; data of another length
+// is read from the items.
+void FillComboBox(CWnd& comboBox, const CZOVAVemoComboBox& element, const std::vector<uint32_t>& itemData);
 
 }  // namespace VEMO
