@@ -1,5 +1,6 @@
 #include "forms/clock_form_support.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -21,6 +22,16 @@ const VEMO::CZOVAVemoElement* FindControl(const VEMO::CZOVAVemoElement* category
   return category ? VEMO::GetGrandChildElement(category, symbol, control) : nullptr;
 }
 
+// A group's radio buttons are children of one parameter: it is found once.
+const VEMO::CZOVAVemoElement* FindParameter(const VEMO::CZOVAVemoElement* category, const char* symbol) {
+  return category ? VEMO::GetChildElement(category, symbol) : nullptr;
+}
+
+const VEMO::CZOVAVemoRadioButton* RadioButtonOf(const VEMO::CZOVAVemoElement* parameter, const char* control) {
+  const VEMO::CZOVAVemoElement* element = VEMO::GetChildElement(parameter, control);
+  return element ? element->AsRadioButton() : nullptr;
+}
+
 }  // namespace
 
 const VEMO::CZOVAVemoElement* FindClockCategory(CZOVApDocument* document) {
@@ -39,12 +50,6 @@ const VEMO::CZOVAVemoComboBox* FindComboBox(const VEMO::CZOVAVemoElement* catego
                                             const char* control) {
   const VEMO::CZOVAVemoElement* element = FindControl(category, symbol, control);
   return element ? element->AsComboBox() : nullptr;
-}
-
-const VEMO::CZOVAVemoRadioButton* FindRadioButton(const VEMO::CZOVAVemoElement* category, const char* symbol,
-                                                  const char* control) {
-  const VEMO::CZOVAVemoElement* element = FindControl(category, symbol, control);
-  return element ? element->AsRadioButton() : nullptr;
 }
 
 const VEMO::VemoComboItem* ItemAt(const VEMO::CZOVAVemoComboBox* element, int index) {
@@ -93,8 +98,9 @@ void UncheckRadios(const RadioGroup& group) {
 }
 
 void CheckRadiosOfValue(const VEMO::CZOVAVemoElement* category, const RadioGroup& group, const CLM4FClock& clock) {
+  const VEMO::CZOVAVemoElement* parameter = FindParameter(category, group.symbol);
   for (const Radio& radio : group.radios) {
-    const VEMO::CZOVAVemoRadioButton* element = FindRadioButton(category, group.symbol, radio.control);
+    const VEMO::CZOVAVemoRadioButton* element = RadioButtonOf(parameter, radio.control);
     if (element && VEMO::ElementValueToInt(*element) == clock.*group.field) radio.button->SetCheck(BST_CHECKED);
   }
 }
@@ -102,8 +108,9 @@ void CheckRadiosOfValue(const VEMO::CZOVAVemoElement* category, const RadioGroup
 void StoreRadioGroup(const VEMO::CZOVAVemoElement* category, const RadioGroup& group, CLM4FClock& clock) {
   bool anyElement = false;
   int32_t value = 0;
+  const VEMO::CZOVAVemoElement* parameter = FindParameter(category, group.symbol);
   for (const Radio& radio : group.radios) {
-    const VEMO::CZOVAVemoRadioButton* element = FindRadioButton(category, group.symbol, radio.control);
+    const VEMO::CZOVAVemoRadioButton* element = RadioButtonOf(parameter, radio.control);
     if (!element) continue;
     anyElement = true;
     if (IsChecked(*radio.button)) value = VEMO::ElementValueToInt(*element);
@@ -141,9 +148,9 @@ uint32_t ReadUnsignedText(const CWnd& window) {
 }
 
 void ShowFrequency(CWnd& window, uint32_t hertz) {
-  CString text;
-  text.Format("%lu", static_cast<unsigned long>(hertz));
-  window.SetWindowText(text);
+  char digits[16];
+  *std::to_chars(digits, digits + sizeof digits - 1, hertz).ptr = '\0';
+  window.SetWindowText(digits);
 }
 
 void ShowRangeUpper(CZOVApDocument* document, const char* range, std::initializer_list<CWnd*> statics) {

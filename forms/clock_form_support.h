@@ -47,8 +47,6 @@ void FillListChild(const VEMO::CZOVAVemoElement& parameter, const char* control,
 // when it is of the kind; null otherwise.
 const VEMO::CZOVAVemoComboBox* FindComboBox(const VEMO::CZOVAVemoElement* category, const char* symbol,
                                             const char* control);
-const VEMO::CZOVAVemoRadioButton* FindRadioButton(const VEMO::CZOVAVemoElement* category, const char* symbol,
-                                                  const char* control);
 
 // The element's item at the index, or null when the index is not one of its
 // item list (a list without a selection answers -1).

@@ -177,8 +177,8 @@ void CClockView_2::RecalcClock129() {
   const VEMO::CZOVAVemoElement* category = ClockCategory();
   int index = 0;
   const uint32_t input = PllInput(category, index);
-  const PllValues values = SelectPllValues(category, clock, index);
-  const uint32_t pllClock = RecalcVco(values, input);
+  const PllItems items = SelectPllItems(category, clock, index);
+  const uint32_t pllClock = RecalcVco(items, input);
   RecalcSystemClock(clock, pllClock, SystemOscillator(category));
   RecalcAlternateClock(clock);
 }
@@ -197,29 +197,32 @@ uint32_t CClockView_2::PllInput(const VEMO::CZOVAVemoElement* category, int& ind
   return 0;
 }
 
-CClockView_2::PllValues CClockView_2::SelectPllValues(const VEMO::CZOVAVemoElement* category, CLM4FClock& clock,
-                                                      int index) {
-  PllValues values{};
+CClockView_2::PllItems CClockView_2::SelectPllItems(const VEMO::CZOVAVemoElement* category, CLM4FClock& clock,
+                                                    int index) {
+  PllItems items{};
   size_t position = 0;
   for (const PllList& pll : PllLists()) {
     pll.list->SetCurSel(index);
     if (const VEMO::VemoComboItem* item = ItemAt(FindComboBox(category, pll.symbol, pll.control), index)) {
       clock.*pll.field = VEMO::ItemDataToInt(*item);
-      values[position] = VEMO::ItemDataToFloat(*item);
+      items[position] = item;
     }
     ++position;
   }
-  return values;
+  return items;
 }
 
-uint32_t CClockView_2::RecalcVco(const PllValues& values, uint32_t input) {
+uint32_t CClockView_2::RecalcVco(const PllItems& items, uint32_t input) {
   const CButton* vco = FirstChecked({&m_vco480, &m_vco320});
   if (!vco) return input;
   const size_t set = vco == &m_vco480 ? kMint : kMint2;
-  const double fraction = static_cast<double>(values[set + kMfrac]) * kFractionStep;
-  const float multiplier = RoundToFloat(static_cast<double>(values[set + kMint]) + fraction);
-  const float dividers =
-      RoundToFloat((static_cast<double>(values[set + kQ]) + 1.0) * (static_cast<double>(values[set + kN]) + 1.0));
+  const auto value = [&items, set](PllValue which) {
+    const VEMO::VemoComboItem* item = items[set + which];
+    return item ? static_cast<double>(VEMO::ItemDataToFloat(*item)) : 0.0;
+  };
+  const double fraction = value(kMfrac) * kFractionStep;
+  const float multiplier = RoundToFloat(value(kMint) + fraction);
+  const float dividers = RoundToFloat((value(kQ) + 1.0) * (value(kN) + 1.0));
   CString text;
   text.Format("%10.6lf", static_cast<double>(multiplier));
   m_mdiv.SetWindowText(text);

@@ -56,7 +56,8 @@ class CClockView_2 : public GUI::CZOVApFormView {
     int32_t CLM4FClock::*field;
   };
   enum PllValue { kMint, kMfrac, kN, kQ, kMint2, kMfrac2, kN2, kQ2, kPllValueCount };
-  using PllValues = std::array<float, kPllValueCount>;
+  // The selected item of each PLL list, null where the list has none.
+  using PllItems = std::array<const VEMO::VemoComboItem*, kPllValueCount>;
 
   CCpuLM4FConfigs* Configs() const;
   const VEMO::CZOVAVemoElement* ClockCategory() const;
@@ -66,9 +67,12 @@ class CClockView_2 : public GUI::CZOVApFormView {
   void ApplyClockParameter(const CString& name, const VEMO::CZOVAVemoElement& parameter);
   // The PLL input frequency and the PLL lists' index of the PLL source.
   uint32_t PllInput(const VEMO::CZOVAVemoElement* category, int& index) const;
-  PllValues SelectPllValues(const VEMO::CZOVAVemoElement* category, CLM4FClock& clock, int index);
+  // Selects the index in every PLL list and takes each item's value into
+  // the configuration.
+  PllItems SelectPllItems(const VEMO::CZOVAVemoElement* category, CLM4FClock& clock, int index);
   // The VCO of the chosen set, shown; the PLL input when no set is chosen.
-  uint32_t RecalcVco(const PllValues& values, uint32_t input);
+  // Only the chosen set's items are read as numbers (0 without an item).
+  uint32_t RecalcVco(const PllItems& items, uint32_t input);
   uint32_t SystemOscillator(const VEMO::CZOVAVemoElement* category) const;
   void RecalcSystemClock(CLM4FClock& clock, uint32_t pllClock, uint32_t oscillator);
   void RecalcAlternateClock(CLM4FClock& clock);

@@ -29,12 +29,6 @@ constexpr ListColumn kExceptionColumns[] = {
 };
 constexpr int kHandlerColumn = 2;
 
-CString FormatInt(const char* format, int32_t value) {
-  CString text;
-  text.Format(format, value);
-  return text;
-}
-
 void ApplyCheckBoxChild(const VEMO::CZOVAVemoElement& parameter, const char* controlName, CWnd& button) {
   const VEMO::CZOVAVemoElement* control = VEMO::GetChildElement(&parameter, controlName);
   if (const VEMO::CZOVAVemoCheckBox* checkBox = control ? control->AsCheckBox() : nullptr) {
@@ -105,8 +99,9 @@ void CCoreView::InitControls() {
       }
     }
   }
-  // The rows of a core model with its built-in defaults, until the load.
-  FillExceptionRows(CPU::Ostrel::CZOVACpuCortexM().exceptions);
+  // The rows of a core model with its built-in defaults, when no record's
+  // rows replace them at the load.
+  if (!Configs()) FillExceptionRows(CPU::Ostrel::CZOVACpuCortexM().exceptions);
   UpdateControlStates();
 }
 
@@ -133,7 +128,7 @@ void CCoreView::FillExceptionRows(const std::vector<Exception>& exceptions) {
   m_exceptionList.DeleteAllItems();
   int row = 0;
   for (const Exception& exception : exceptions) {
-    m_exceptionList.InsertItem(row, FormatInt("%d", exception.no));
+    m_exceptionList.InsertItem(row, GUI::IntToDecimalString(exception.no));
     m_exceptionList.SetItemText(row, 1, exception.type);
     m_exceptionList.SetItemText(row, kHandlerColumn, exception.hdr);
     ++row;
@@ -144,10 +139,10 @@ void CCoreView::LoadControls() {
   CCpuLM4FConfigs* configs = Configs();
   if (!configs) return;
   const CPU::Ostrel::CZOVACpuCortexM& core = configs->m_core;
-  m_preemptionEdit.SetWindowText(FormatInt("%d", core.preemption_bits));
+  m_preemptionEdit.SetWindowText(GUI::IntToDecimalString(core.preemption_bits));
   FillExceptionRows(core.exceptions);
   m_sysTickUse.SetCheck(core.systick_use ? BST_CHECKED : BST_UNCHECKED);
-  m_sysTickLevel.SetWindowText(FormatInt("%d", core.systick_level));
+  m_sysTickLevel.SetWindowText(GUI::IntToDecimalString(core.systick_level));
   m_sleep.SetCheck(core.sleep_mode ? BST_CHECKED : BST_UNCHECKED);
   NotifyHostSysTickUse(core.systick_use);
   UpdateControlStates();

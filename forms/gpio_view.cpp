@@ -41,6 +41,7 @@ void CGPIOView::BuildPortPages() {
   const CCpuLM4FSettings* settings = GUI::GetLM4FSettings(m_document);
   const int count = settings ? CountPeripheral(*settings, "port") : 0;
   if (count <= 0) return;
+  m_pages.reserve(static_cast<size_t>(count));
   for (int port = 0; port < count; ++port) {
     m_pages.push_back(std::make_unique<CPageGPIOPort>(port));
     m_sheet.AddPage(m_pages.back().get());

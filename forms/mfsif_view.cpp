@@ -106,19 +106,24 @@ const VEMO::CZOVAVemoCheckBox* CMfsifView::FlagElement(const VEMO::CZOVAVemoUart
 
 void CMfsifView::InitControls() {
   const VEMO::CZOVAVemoUart* uart = UartElement();
-  m_use.SetCheck(BST_UNCHECKED);
   if (uart) ShowKernelResources(*uart);
-  // LoadControls puts the stored device id over this one.
-  const VEMO::CZOVAVemoElement* deviceId = VEMO::GetChildElement(uart, "CFG_DEVID");
-  m_deviceId.SetWindowText(deviceId ? deviceId->m_value : "DID_UART" + GUI::IntToDecimalString(m_channel));
+  // LoadControls puts a record's use, device id, flag checks and enable
+  // states over these.
+  if (!Record()) ShowUseDefaults(uart);
   GUI::ApplySpinBoxControls(uart, kNumberFields, m_numberSpins, m_numberEdits);
   GUI::ApplySpinBoxControl(uart, kTriggerParameter, kTriggerControl, m_triggerLevelSpin, m_triggerLevel);
-  for (int i = 0; i < kFlagCount; ++i) {
-    if (const VEMO::CZOVAVemoCheckBox* flag = FlagElement(uart, i)) VEMO::ApplyButtonElement(m_flags[i], *flag);
-  }
   const CCpuLM4FConfigs* configs = GUI::GetLM4FConfigs(m_document);
   ShowRelocation(configs && configs->m_ports.empty());
   for (int i = 0; i < kListCount; ++i) GUI::FillListField(m_lists[i], uart, kListFields[i], false);
+}
+
+void CMfsifView::ShowUseDefaults(const VEMO::CZOVAVemoUart* uart) {
+  m_use.SetCheck(BST_UNCHECKED);
+  const VEMO::CZOVAVemoElement* deviceId = VEMO::GetChildElement(uart, "CFG_DEVID");
+  m_deviceId.SetWindowText(deviceId ? deviceId->m_value : "DID_UART" + GUI::IntToDecimalString(m_channel));
+  for (int i = 0; i < kFlagCount; ++i) {
+    if (const VEMO::CZOVAVemoCheckBox* flag = FlagElement(uart, i)) VEMO::ApplyButtonElement(m_flags[i], *flag);
+  }
 }
 
 void CMfsifView::ShowKernelResources(const VEMO::CZOVAVemoUart& uart) {

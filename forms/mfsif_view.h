@@ -63,6 +63,9 @@ class CMfsifView : public GUI::CZOVApFormView {
   const VEMO::CZOVAVemoUart* UartElement() const;
   // The category's check box element behind a flag; null when it has none.
   static const VEMO::CZOVAVemoCheckBox* FlagElement(const VEMO::CZOVAVemoUart* uart, int flag);
+  // For a channel without a record: not in use, the definition's device id
+  // (or DID_UART<n>) and its flags.
+  void ShowUseDefaults(const VEMO::CZOVAVemoUart* uart);
   void ShowKernelResources(const VEMO::CZOVAVemoUart& uart);
   // The relocation list is offered only while the configuration has no
   // port records; its label goes with it.

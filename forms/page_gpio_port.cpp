@@ -1,5 +1,6 @@
 #include "forms/page_gpio_port.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <tavwin/data_exchange.h>
@@ -26,11 +27,26 @@ constexpr uint16_t kDriveStrengthMask = 0x00FF;
 // What a pin that is not shown stores.
 constexpr uint16_t kHiddenPinAttributes = 1;
 
+// The item data of the list's entry, from the data the page filled it with
+// when there is such data.
+DWORD_PTR EntryData(const CComboBox& list, const std::vector<uint32_t>& data, int index) {
+  return static_cast<size_t>(index) < data.size() ? data[static_cast<size_t>(index)] : list.GetItemData(index);
+}
+
 // The low byte of the selected item's data; nothing without a selection.
-std::optional<uint8_t> SelectedByte(const CComboBox& list) {
+std::optional<uint8_t> SelectedByte(const CComboBox& list, const std::vector<uint32_t>& data) {
   const int selected = list.GetCurSel();
   if (selected < 0) return std::nullopt;
-  return static_cast<uint8_t>(list.GetItemData(selected));
+  return static_cast<uint8_t>(EntryData(list, data, selected));
+}
+
+// FindComboItemByData over the data the page filled the list with, which
+// spares a message per entry; the list itself answers without such data.
+int FindEntryOfData(const CComboBox& list, const std::vector<uint32_t>& data, int32_t value) {
+  if (data.empty()) return GUI::FindComboItemByData(list, value);
+  const auto found =
+      std::find_if(data.begin(), data.end(), [value](uint32_t each) { return static_cast<int32_t>(each) == value; });
+  return found == data.end() ? -1 : static_cast<int>(found - data.begin());
 }
 
 bool IsInputOrOutput(uint8_t mode) {
@@ -142,6 +158,7 @@ void CPageGPIOPort::InitControls() {
   const uint16_t defaults = DefaultAttributes(pinMode);
   const VEMO::CZOVAVemoComboBox* modeItems = ComboBoxElement(pinMode, "CFG_PIN_DIR", "IDC_CMB_DIR");
   const VEMO::CZOVAVemoElement* portElement = PortElement();
+  m_modeData.clear();
   for (int pin = 0; pin < kPinsPerPort; ++pin) InitPin(pin, modeItems, portElement, defaults);
 }
 
@@ -150,14 +167,22 @@ void CPageGPIOPort::InitPin(int pin, const VEMO::CZOVAVemoComboBox* modeItems,
   PinControls& controls = m_pins[pin];
   const CString name = FormatPortName(m_portIndex, PortNameForm::kPinName, pin);
   controls.label.SetWindowText(name);
-  if (modeItems) VEMO::FillComboBox(controls.mode, *modeItems, true);
+  // Every mode list holds the same items: the first fill records their data
+  // and the others take it.
+  if (modeItems && m_modeData.empty()) {
+    VEMO::FillComboBox(controls.mode, *modeItems, true, &m_modeData);
+  } else if (modeItems) {
+    VEMO::FillComboBox(controls.mode, *modeItems, m_modeData);
+  }
   m_shown[pin] = false;
   const CString parameter = "CFG_" + name;
   const CString control = "IDC_CMB_MUX" + GUI::IntToDecimalString(pin);
   if (const VEMO::CZOVAVemoComboBox* functions =
           ComboBoxElement(portElement, parameter.GetString(), control.GetString())) {
-    VEMO::FillComboBox(controls.function, *functions, true);
+    VEMO::FillComboBox(controls.function, *functions, true, &controls.functionData);
     m_shown[pin] = functions->m_enable;
+  } else {
+    controls.functionData.clear();
   }
   controls.level0.SetCheck(BST_CHECKED);
   controls.level1.SetCheck(BST_UNCHECKED);
@@ -177,8 +202,8 @@ void CPageGPIOPort::LoadControls() {
 // Each value is selected by the index of the item that holds it.
 void CPageGPIOPort::LoadPin(int pin, const PortConfig& record) {
   PinControls& controls = m_pins[pin];
-  controls.mode.SetCurSel(GUI::FindComboItemByData(controls.mode, record.mode[pin]));
-  controls.function.SetCurSel(GUI::FindComboItemByData(controls.function, record.function[pin]));
+  controls.mode.SetCurSel(FindEntryOfData(controls.mode, m_modeData, record.mode[pin]));
+  controls.function.SetCurSel(FindEntryOfData(controls.function, controls.functionData, record.function[pin]));
   const bool high = record.level[pin] != 0;
   controls.level0.SetCheck(high ? BST_UNCHECKED : BST_CHECKED);
   controls.level1.SetCheck(high ? BST_CHECKED : BST_UNCHECKED);
@@ -208,8 +233,9 @@ void CPageGPIOPort::StoreControls() {
 // setting stays behind a disabled list.
 void CPageGPIOPort::StorePin(int pin, PortConfig& record) const {
   const PinControls& controls = m_pins[pin];
-  const uint8_t mode = SelectedByte(controls.mode).value_or(record.mode[pin]);
-  record.function[pin] = IsInputOrOutput(mode) ? 0 : SelectedByte(controls.function).value_or(record.function[pin]);
+  const uint8_t mode = SelectedByte(controls.mode, m_modeData).value_or(record.mode[pin]);
+  record.function[pin] =
+      IsInputOrOutput(mode) ? 0 : SelectedByte(controls.function, controls.functionData).value_or(record.function[pin]);
   record.mode[pin] = mode;
   record.level[pin] = controls.level1.GetCheck() == BST_CHECKED ? 1 : 0;
   record.attributes[pin] = m_attributes[pin];
@@ -236,7 +262,7 @@ void CPageGPIOPort::ShowPin(int pin, bool shown) {
 // No mode selection counts as an input, no function selection as function 0.
 void CPageGPIOPort::UpdatePinStates(int pin) {
   PinControls& controls = m_pins[pin];
-  const uint8_t mode = SelectedByte(controls.mode).value_or(kPinInput);
+  const uint8_t mode = SelectedByte(controls.mode, m_modeData).value_or(kPinInput);
   const uint8_t kind = mode & kPinKindMask;
   if (kind == kPinInput || kind == kPinOutput) {
     const BOOL output = kind == kPinOutput;
@@ -246,14 +272,14 @@ void CPageGPIOPort::UpdatePinStates(int pin) {
     controls.level1.EnableWindow(output);
     return;
   }
-  const uint8_t function = SelectedByte(controls.function).value_or(0);
+  const uint8_t function = SelectedByte(controls.function, controls.functionData).value_or(0);
   controls.function.EnableWindow(TRUE);
   controls.detail.EnableWindow((function & kPinMuxMask) != 0);
   controls.level0.EnableWindow(FALSE);
   controls.level1.EnableWindow(FALSE);
   // An analog pin takes no pull resistor.
   if (IsAnalogFunction(function) && (mode & kPinPullMask) != 0) {
-    controls.mode.SetCurSel(GUI::FindComboItemByData(controls.mode, kAnalogPinMode));
+    controls.mode.SetCurSel(FindEntryOfData(controls.mode, m_modeData, kAnalogPinMode));
   }
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <tavwin/button.h>
 #include <tavwin/combo_box.h>
@@ -58,6 +59,9 @@ class CPageGPIOPort : public GUI::CZOVApPropertyPage {
     CButton detail;
     CButton level0;
     CButton level1;
+    // The item data of the function list as its definition filled it; empty
+    // while the list is not filled from one.
+    std::vector<uint32_t> functionData;
   };
 
   PortConfig* PortRecord() const;
@@ -76,4 +80,6 @@ class CPageGPIOPort : public GUI::CZOVApPropertyPage {
   uint16_t m_attributes[kPinsPerPort] = {};
   bool m_shown[kPinsPerPort] = {};
   PinControls m_pins[kPinsPerPort];
+  // The item data that every mode list holds, as for functionData.
+  std::vector<uint32_t> m_modeData;
 };

@@ -57,18 +57,47 @@ uint32_t ItemDataToULong(const VemoComboItem& item) { return NumberTextToUnsigne
 
 float ItemDataToFloat(const VemoComboItem& item) { return NumberTextToFloat(item.data.str()); }
 
-void FillComboBox(CWnd& comboBox, const CZOVAVemoComboBox& element, bool setItemData) {
+namespace {
+
+// FillComboBox with each item's data from dataOf(index, item).
+template <typename DataOf>
+void FillItems(CWnd& comboBox, const CZOVAVemoComboBox& element, bool setItemData, std::vector<uint32_t>* itemData,
+               DataOf dataOf) {
   comboBox.EnableWindow(element.m_enable);
   comboBox.SendMessage(CB_RESETCONTENT);
+  if (itemData) {
+    itemData->clear();
+    itemData->reserve(element.m_items.size());
+  }
   WPARAM index = 0;
   for (const VemoComboItem& item : element.m_items) {
     comboBox.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.text.GetString()));
-    if (setItemData) comboBox.SendMessage(CB_SETITEMDATA, index, static_cast<LPARAM>(ItemDataToULong(item)));
+    if (setItemData || itemData) {
+      const uint32_t data = dataOf(index, item);
+      if (setItemData) comboBox.SendMessage(CB_SETITEMDATA, index, static_cast<LPARAM>(data));
+      if (itemData) itemData->push_back(data);
+    }
     ++index;
   }
   if (comboBox.SendMessage(CB_GETCOUNT) > 0) {
     comboBox.SendMessage(CB_SETCURSEL, static_cast<WPARAM>(static_cast<INT_PTR>(element.m_selectedIndex)));
   }
+}
+
+}  // namespace
+
+void FillComboBox(CWnd& comboBox, const CZOVAVemoComboBox& element, bool setItemData, std::vector<uint32_t>* itemData) {
+  FillItems(comboBox, element, setItemData, itemData,
+            [](WPARAM, const VemoComboItem& item) { return ItemDataToULong(item); });
+}
+
+void FillComboBox(CWnd& comboBox, const CZOVAVemoComboBox& element, const std::vector<uint32_t>& itemData) {
+  if (itemData.size() != element.m_items.size()) {
+    FillComboBox(comboBox, element, true);
+    return;
+  }
+  FillItems(comboBox, element, true, nullptr,
+            [&itemData](WPARAM index, const VemoComboItem&) { return itemData[static_cast<size_t>(index)]; });
 }
 
 }  // namespace VEMO

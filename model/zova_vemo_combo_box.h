@@ -47,7 +47,15 @@ float ItemDataToFloat(const VemoComboItem& item);
 // Fills the combo box with the items in order (with their running index's
 // item data ItemDataToULong when setItemData is set), enables it by the
 // element's flag and selects the element's selected index as it is, even
-// beyond the last item.
-void FillComboBox(CWnd& comboBox, const CZOVAVemoComboBox& element, bool setItemData);
+// beyond the last item. With itemData, that list receives each item's
+// ItemDataToULong in order, so that its caller finds an entry by its data
+// without asking the combo box.
+void FillComboBox(CWnd& comboBox, const CZOVAVemoComboBox& element, bool setItemData,
+                  std::vector<uint32_t>* itemData = nullptr);
+// The same with item data, with the item data given in the items' order as
+// an earlier fill of the element recorded it, so that lists that share
+// their items do not read each item's data again; data of another length
+// is read from the items.
+void FillComboBox(CWnd& comboBox, const CZOVAVemoComboBox& element, const std::vector<uint32_t>& itemData);
 
 }  // namespace VEMO

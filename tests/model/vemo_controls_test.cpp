@@ -313,6 +313,45 @@ TEST_F(ControlMessagesTest, FillComboBoxWithTheDefaultItemAndADisabledElement) {
   EXPECT_FALSE(control.IsWindowEnabled());
 }
 
+TEST_F(ControlMessagesTest, FillComboBoxRecordsTheItemDataItSetsWithTheSameMessages) {
+  const auto combo = ReadControl<CZOVAVemoComboBox>(
+      R"(<ComboBox selectedindex="1"><Item text="a" data="0x82"/><Item text="b" data="-1"/><Item text="c"/></ComboBox>)");
+  std::vector<uint32_t> data{7, 7, 7, 7};
+  FillComboBox(control, *combo, true, &data);
+  EXPECT_EQ(data, (std::vector<uint32_t>{0x82, 0xFFFFFFFF, 0})) << "the earlier contents go";
+  EXPECT_EQ(g_sent, (std::vector<std::string>{
+                        "control: CB_RESETCONTENT", "control: CB_ADDSTRING a", "control: CB_SETITEMDATA 0 130",
+                        "control: CB_ADDSTRING b", "control: CB_SETITEMDATA 1 4294967295", "control: CB_ADDSTRING c",
+                        "control: CB_SETITEMDATA 2 0", "control: CB_GETCOUNT", "control: CB_SETCURSEL 1"}));
+
+  g_sent.clear();
+  FillComboBox(control, *combo, false, &data);
+  EXPECT_EQ(data, (std::vector<uint32_t>{0x82, 0xFFFFFFFF, 0})) << "recorded without being set";
+  EXPECT_EQ(g_sent,
+            (std::vector<std::string>{"control: CB_RESETCONTENT", "control: CB_ADDSTRING a", "control: CB_ADDSTRING b",
+                                      "control: CB_ADDSTRING c", "control: CB_GETCOUNT", "control: CB_SETCURSEL 1"}));
+}
+
+TEST_F(ControlMessagesTest, FillComboBoxTakesGivenItemDataOfTheItemsLength) {
+  const auto combo =
+      ReadControl<CZOVAVemoComboBox>(R"(<ComboBox><Item text="a" data="0x82"/><Item text="b" data="3"/></ComboBox>)");
+  const auto messages = [](uint32_t first, uint32_t second) {
+    return std::vector<std::string>{"control: CB_RESETCONTENT",
+                                    "control: CB_ADDSTRING a",
+                                    "control: CB_SETITEMDATA 0 " + std::to_string(first),
+                                    "control: CB_ADDSTRING b",
+                                    "control: CB_SETITEMDATA 1 " + std::to_string(second),
+                                    "control: CB_GETCOUNT",
+                                    "control: CB_SETCURSEL 0"};
+  };
+  FillComboBox(control, *combo, std::vector<uint32_t>{9, 8});
+  EXPECT_EQ(g_sent, messages(9, 8)) << "the given data, not the items' own";
+
+  g_sent.clear();
+  FillComboBox(control, *combo, std::vector<uint32_t>{9});
+  EXPECT_EQ(g_sent, messages(130, 3)) << "data of another length is read from the items";
+}
+
 TEST_F(ControlMessagesTest, ApplyButtonElementSetsEnableAndCheckButNotTheText) {
   ApplyButtonElement(control, *ReadControl<CZOVAVemoCheckBox>(R"(<CheckBox checked="true" text="Use"/>)"));
   ApplyButtonElement(buddy, *ReadControl<CZOVAVemoRadioButton>(R"(<RadioButton enable="false" text="Off"/>)"));
