@@ -1,9 +1,8 @@
 #include "model/zova_vemo_spin_box.h"
 
 #include <algorithm>
-#include <string_view>
-
 #include <charconv>
+#include <string_view>
 
 #include <tavwin/control_messages.h>
 #include <tavwin/wnd.h>
