@@ -215,7 +215,7 @@ uint32_t HexFirstTextToUnsigned(const std::string& text) {
   return value;
 }
 
-bool IsExactTrueText(const std::string& text) { return text == "true"; }
+bool IsExactTrueText(std::string_view text) { return text == "true"; }
 
 bool BooleanTextToBool(const std::string& text, bool fallback) {
   const std::string_view trimmed = TrimmedText(text);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <tavwin/cstring.h>
 
@@ -37,7 +38,7 @@ uint32_t WholeDecimalToUnsigned(const std::string& text, uint32_t fallback);
 uint32_t HexFirstTextToUnsigned(const std::string& text);
 
 // The flag of a definition's control: true only for the exact text "true".
-bool IsExactTrueText(const std::string& text);
+bool IsExactTrueText(std::string_view text);
 // The lenient boolean: "1" and "true" are true, "0" and "false" false (lower
 // case, white space around allowed); any other text gives the fallback.
 bool BooleanTextToBool(const std::string& text, bool fallback);

@@ -53,7 +53,7 @@ class ElementAttributes {
   }
   bool Flag(std::string_view name, std::string_view defaultText) const {
     const std::string* text = Find(name);
-    return (text ? std::string_view(*text) : defaultText) == "true";
+    return IsExactTrueText(text ? std::string_view(*text) : defaultText);
   }
   int32_t Int(std::string_view name, int32_t fallback) const {
     const std::string* text = Find(name);

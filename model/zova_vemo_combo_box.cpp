@@ -1,8 +1,7 @@
 #include "model/zova_vemo_combo_box.h"
 
-#include <string_view>
-
 #include <algorithm>
+#include <string_view>
 
 #include <tavwin/control_messages.h>
 #include <tavwin/wnd.h>

@@ -1,6 +1,5 @@
 #include "model/zova_vemo_spin_box.h"
 
-#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -21,8 +20,6 @@ VemoSpinAccel ReadAccel(const PTree& node) {
   return VemoSpinAccel{static_cast<uint32_t>(attributes.Int("sec", VemoSpinAccel::kDefaultSec)),
                        static_cast<uint32_t>(attributes.Int("inc", VemoSpinAccel::kDefaultInc))};
 }
-
-constexpr size_t kFewSteps = 8;
 
 WPARAM SignedWParam(int32_t value) { return static_cast<WPARAM>(static_cast<INT_PTR>(value)); }
 
@@ -49,16 +46,11 @@ void CZOVAVemoSpinBox::Read(const PTree& node, CZOVAVemoElement* parent) {
 }
 
 void ApplySpinBoxElement(CWnd& upDown, const CZOVAVemoSpinBox& element, CWnd& buddy) {
-  // A definition gives a step or a few: those are copied without an allocation.
-  const size_t count = element.m_accelerators.size();
-  UDACCEL fewSteps[kFewSteps];
-  std::vector<UDACCEL> manySteps(count > kFewSteps ? count : 0);
-  UDACCEL* steps = count > kFewSteps ? manySteps.data() : fewSteps;
-  std::transform(element.m_accelerators.begin(), element.m_accelerators.end(), steps, [](const VemoSpinAccel& accel) {
-    return UDACCEL{accel.sec, accel.inc};
-  });
+  std::vector<UDACCEL> steps;
+  steps.reserve(element.m_accelerators.size());
+  for (const VemoSpinAccel& accel : element.m_accelerators) steps.push_back(UDACCEL{accel.sec, accel.inc});
   upDown.SendMessage(UDM_SETRANGE32, SignedWParam(element.m_lower), element.m_upper);
-  upDown.SendMessage(UDM_SETACCEL, count, reinterpret_cast<LPARAM>(steps));
+  upDown.SendMessage(UDM_SETACCEL, steps.size(), reinterpret_cast<LPARAM>(steps.data()));
   upDown.SendMessage(UDM_SETBASE, SignedWParam(element.m_base));
   upDown.SendMessage(UDM_SETPOS32, 0, element.m_pos);
   upDown.EnableWindow(element.m_enable);

@@ -62,21 +62,9 @@ std::string StringsPath(const VersionBlock& block) {
   return std::string(path, static_cast<size_t>(length));
 }
 
-// The magic, each string's full name and its value, each ended by a NUL,
-// and a NUL after the last.
-size_t SerializedSize(const VersionBlock& block, size_t pathLength) {
-  size_t size = sizeof kVersionMagic + 1;
-  for (const auto& [name, value] : block.strings) size += pathLength + name.size() + value.size() + 2;
-  return size;
-}
-
-size_t SerializedSize(const VersionBlock& block) { return SerializedSize(block, StringsPath(block).size()); }
-
 std::string SerializeVersionBlock(const VersionBlock& block) {
   const std::string path = StringsPath(block);
-  std::string data;
-  data.reserve(SerializedSize(block, path.size()));
-  data.append(kVersionMagic, sizeof kVersionMagic);
+  std::string data(kVersionMagic, sizeof kVersionMagic);
   for (const auto& [name, value] : block.strings) {
     data += path;
     data += name;
@@ -190,7 +178,7 @@ DWORD GetFileVersionInfoSizeA(LPCSTR path, DWORD* handle) {
   if (handle) *handle = 0;
   const auto* version = VersionOfFile(path);
   if (!version) return 0;
-  return static_cast<DWORD>(tavwin::SerializedSize(**version));
+  return static_cast<DWORD>(tavwin::SerializeVersionBlock(**version).size());
 }
 
 BOOL GetFileVersionInfoA(LPCSTR path, DWORD, DWORD length, LPVOID data) {
